@@ -1,0 +1,95 @@
+// The program's start and end, with its three real windows wired as the program wires them.
+
+#include "Application.h"
+#include "BoiteMessage.h"
+#include "Chaines.h"
+#include "Demarrage.h"
+#include "Globales.h"
+#include "Langue.h"
+#include "fSplash.h"
+#include "mdlChance.h"
+#include "spiral.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace lunespiral;
+
+class TestDemarrage : public QObject {
+    Q_OBJECT
+
+    Fenetres f_;
+
+private slots:
+    void seulLeSplashAuDebut() {
+        f_ = demarrer();
+        QVERIFY(f_.splash->isVisible());
+        QVERIFY(!f_.principale->isVisible());
+        QVERIFY(!f_.dialogue->isVisible());
+        QCOMPARE(titreProgramme, QStringLiteral("LUNESPIRAL 2000"));
+        QCOMPARE(cleRegistre, QStringLiteral("Software\\Ludicorium\\LUNESPIRAL 2000\\"));
+        QVERIFY(repertoireProgramme.endsWith('/'));
+        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Lunespiral"));
+        QCOMPARE(langue, 0);
+    }
+
+    void leChoixDeLaLangueAmeneLaFenetrePrincipale() {
+        QTest::mouseClick(f_.splash->findChild<QPushButton*>("PanelStartEnglish"), Qt::LeftButton);
+        QCOMPARE(langue, langueAnglais);
+        QVERIFY(!f_.splash->isVisible());
+        QTRY_VERIFY(f_.principale->isVisible());
+        QCOMPARE(f_.principale->windowTitle(), QStringLiteral("LUNESPIRAL 2000"));
+        QCOMPARE(f_.principale->findChild<Panneau*>("panelChooseTirage")->text(),
+                 QStringLiteral("Choose one of these 3 tarot readings..."));
+        QCOMPARE(chaines.fichierAide, repertoireProgramme + "lunespus.hlp");
+        QVERIFY(f_.principale->findChild<Panneau*>("panelSelectionTirage")->isVisible());
+    }
+
+    void aProposDeuxFois() {
+        for (int fois = 0; fois < 2; ++fois) {
+            QTest::mouseClick(f_.principale->findChild<QToolButton*>("TSBAbout"), Qt::LeftButton);
+            QVERIFY(f_.splash->isVisible());
+            QVERIFY(!f_.principale->isEnabled());
+            QVERIFY(f_.splash->findChild<QPushButton*>("panelOKAbout")->isVisible());
+            QVERIFY(!f_.splash->findChild<QPushButton*>("PanelStartFrench")->isVisible());
+            QVERIFY(!f_.splash->findChild<QPushButton*>("PanelStartEnglish")->isVisible());
+            QTest::mouseClick(f_.splash->findChild<QPushButton*>("panelOKAbout"), Qt::LeftButton);
+            QVERIFY(!f_.splash->isVisible());
+            QVERIFY(f_.principale->isEnabled());
+        }
+    }
+
+    void lesOptionsSOuvrentEtSeReferment() {
+        QTest::mouseClick(f_.principale->findChild<QToolButton*>("SBConfigurationNumerosDeLaChance"), Qt::LeftButton);
+        QVERIFY(f_.dialogue->isVisible());
+        QVERIFY(!f_.principale->isEnabled());
+        QTest::mouseClick(f_.dialogue->findChild<QPushButton*>("buttonAnnuler"), Qt::LeftButton);
+        QVERIFY(!f_.dialogue->isVisible());
+        QVERIFY(f_.principale->isEnabled());
+    }
+
+    void fermerLaFenetrePrincipaleTermineLeProgramme() {
+        QSignalSpy ferme(f_.splash, &TfrmSplash::ferme);
+        // The main window closes from inside the event loop, as a user closes it; the loop
+        // must then end by itself, although the splash was hidden all along.
+        QTimer::singleShot(0, f_.principale, [this] { f_.principale->close(); });
+        QTimer garde;
+        garde.setSingleShot(true);
+        connect(&garde, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
+        garde.start(5000);
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(ferme.count(), 1);
+        detruire(f_);
+    }
+};
+
+int main(int argc, char** argv) {
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    Application app(argc, argv);
+    TestDemarrage t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "test_demarrage.moc"
