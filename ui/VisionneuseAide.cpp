@@ -1,17 +1,64 @@
 #include "VisionneuseAide.h"
 
+#include "BoiteMessage.h"
+#include "ChargeurAide.h"
+#include "Fichiers.h"
 #include "Globales.h"
+#include "Langue.h"
 
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QScrollBar>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
 namespace lunespiral {
+
+namespace {
+
+// The browser takes nothing from elsewhere than the help file's own directory, and only
+// pictures and style sheets from there: a help file naming /dev/zero or the user's files gets
+// an empty space instead.
+class NavigateurAide : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+    void preparer(const QString& dossierAide) {
+        dossierAide_ = dossierAide;
+        charges_ = 0;
+    }
+
+    // Anything refused is an empty resource: a null one would make Qt read the file itself.
+    QVariant loadResource(int type, const QUrl& nom) override {
+        const QVariant refus = QByteArray();
+        if (type != QTextDocument::ImageResource && type != QTextDocument::StyleSheetResource)
+            return refus;
+        const QString fichier = ressourceAdmise(dossierAide_, nom);
+        if (fichier.isEmpty()) return refus;
+        const std::string chemin = QFile::encodeName(fichier).toStdString();
+        const NatureFichier nature = natureFichier(chemin);
+        if (!nature.ordinaire || nature.taille > tailleMaxRessource ||
+            charges_ + static_cast<qint64>(nature.taille) > tailleMaxRessources)
+            return refus;
+        const auto octets = lireFichierOrdinaire(chemin, tailleMaxRessource);
+        if (!octets) return refus;
+        charges_ += static_cast<qint64>(octets->size());
+        return QByteArray(reinterpret_cast<const char*>(octets->data()),
+                          static_cast<qsizetype>(octets->size()));
+    }
+
+private:
+    QString dossierAide_;
+    qint64 charges_ = 0;
+};
+
+} // namespace
 
 VisionneuseAide& VisionneuseAide::instance() {
     static VisionneuseAide* visionneuse = new VisionneuseAide; // lives until the program ends
@@ -23,9 +70,11 @@ VisionneuseAide::VisionneuseAide() : QWidget(nullptr, Qt::Window) {
     setAttribute(Qt::WA_QuitOnClose, false);
     auto* disposition = new QVBoxLayout(this);
     disposition->setContentsMargins(0, 0, 0, 0);
-    navigateur_ = new QTextBrowser(this);
+    navigateur_ = new NavigateurAide(this);
     navigateur_->setObjectName(QStringLiteral("navigateurAide"));
-    navigateur_->setOpenExternalLinks(true);
+    // Links are followed here: within the help file, or out to the desktop's browser.
+    navigateur_->setOpenLinks(false);
+    connect(navigateur_, &QTextBrowser::anchorClicked, this, &VisionneuseAide::suivreLien);
     disposition->addWidget(navigateur_);
     const QScreen* ecran = QGuiApplication::primaryScreen();
     const QSize taille = ecran ? ecran->availableSize() : QSize(800, 600);
@@ -34,19 +83,66 @@ VisionneuseAide::VisionneuseAide() : QWidget(nullptr, Qt::Window) {
 
 void VisionneuseAide::ouvrir(const QString& fichier) {
     fichier_ = fichier;
+    const bool fr = langue != langueAnglais;
+    auto refuser = [&](const char* francais, const char* anglais) {
+        BoiteMessage::information(
+            QApplication::activeWindow(),
+            QString::fromUtf8(fr ? francais : anglais).arg(QDir::toNativeSeparators(fichier)));
+    };
+    // Only a regular file, looked at before it is opened; a relative name would be looked for
+    // wherever the program was started.
+    const std::string chemin = QFile::encodeName(fichier).toStdString();
+    const NatureFichier nature = natureFichier(chemin);
+    if (!QFileInfo(fichier).isAbsolute() || !nature.ordinaire)
+        return refuser("Le fichier d'aide « %1 » est introuvable.",
+                       "The help file \"%1\" cannot be found.");
+    if (nature.taille > static_cast<std::uint64_t>(tailleMaxAide))
+        return refuser("Le fichier d'aide « %1 » est trop volumineux pour être affiché.",
+                       "The help file \"%1\" is too large to be shown.");
+    bool erreur = false;
+    const auto contenu = lireFichierOrdinaire(chemin, tailleMaxAide + 1, &erreur);
+    if (!contenu || erreur)
+        return refuser("Le fichier d'aide « %1 » ne peut pas être lu.",
+                       "The help file \"%1\" cannot be read.");
     // The help files are HTML whatever their extension.
-    QFile f(fichier);
-    if (f.open(QIODevice::ReadOnly)) {
-        navigateur_->setSearchPaths({QFileInfo(fichier).absolutePath()});
-        navigateur_->setHtml(QString::fromUtf8(f.readAll()));
+    const QByteArray html(reinterpret_cast<const char*>(contenu->data()),
+                          static_cast<qsizetype>(contenu->size()));
+    switch (examinerAide(html)) {
+    case DefautAide::TropGrand:
+        return refuser("Le fichier d'aide « %1 » est trop volumineux pour être affiché.",
+                       "The help file \"%1\" is too large to be shown.");
+    case DefautAide::TropComplexe:
+        return refuser(
+            "La mise en page du fichier d'aide « %1 » est trop complexe pour être affichée.",
+            "The layout of the help file \"%1\" is too complex to be shown.");
+    case DefautAide::Aucun:
+        break;
     }
+
+    static_cast<NavigateurAide*>(navigateur_)
+        ->preparer(QFileInfo(fichier).absolutePath() + QLatin1Char('/'));
+    navigateur_->setHtml(QString::fromUtf8(html));
     navigateur_->moveCursor(QTextCursor::Start);
     navigateur_->verticalScrollBar()->setValue(0);
-    setWindowTitle(titreProgramme.isEmpty() ? navigateur_->documentTitle()
-                                            : titreProgramme + QStringLiteral(" — ") + navigateur_->documentTitle());
+    setWindowTitle(titreProgramme.isEmpty()
+                       ? navigateur_->documentTitle()
+                       : titreProgramme + QStringLiteral(" — ") + navigateur_->documentTitle());
     show();
     raise();
     activateWindow();
+}
+
+void VisionneuseAide::suivreLien(const QUrl& lien) {
+    switch (genreDeLien(lien)) {
+    case GenreLien::Ancre:
+        navigateur_->scrollToAnchor(lien.fragment());
+        break;
+    case GenreLien::Externe:
+        QDesktopServices::openUrl(lien);
+        break;
+    case GenreLien::Refuse:
+        break; // another file, local or not: the help shows only itself
+    }
 }
 
 } // namespace lunespiral
