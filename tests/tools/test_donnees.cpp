@@ -76,6 +76,27 @@ Lignes sourcePaires(int langue) {
     return l;
 }
 
+// Card n's page: "<key> n : l'été", the general text naming the card as its label does, each
+// text brought to the least length allowed with dots.
+std::string textePage(int carte, const std::string& cle, int langue) {
+    std::string texte = cle + " " + std::to_string(carte) + " : l'été";
+    if (cle == "general") texte += ", " + cp1252VersUtf8(nomDansLesTextes(carte, langue));
+    const std::size_t longueur = utf8VersCp1252(texte)->size();
+    const std::size_t minimum = cle == "general" ? longueurMinGeneral : longueurMinDomaine;
+    return texte + std::string(minimum - longueur, '.');
+}
+
+Lignes sourcePages(int langue) {
+    Lignes l = {"# the arcana's pages"};
+    for (int n = 1; n <= 22; ++n) {
+        l.push_back("[carte " + std::to_string(n) + "]");
+        for (const char* cle : {"general", "sante", "relations", "projets", "amour"})
+            l.push_back(std::string(cle) + ": " + textePage(n, cle, langue));
+        l.push_back("");
+    }
+    return l;
+}
+
 // The sources of both languages in a temporary directory; a test changes lines before writing.
 struct SourcesEssai {
     QTemporaryDir dossier;
@@ -85,10 +106,13 @@ struct SourcesEssai {
         {"paires-fr.txt", sourcePaires(langueFrancais)},
         {"paires-en.txt", sourcePaires(langueAnglais)},
         {"tonalites.txt", sourceTonalites()},
+        {"arcanes-fr.txt", sourcePages(langueFrancais)},
+        {"arcanes-en.txt", sourcePages(langueAnglais)},
     };
 
     fs::path source() const { return fs::path(dossier.path().toStdString()) / "src"; }
     fs::path sortie() const { return fs::path(dossier.path().toStdString()) / "out"; }
+    fs::path ressources() const { return fs::path(dossier.path().toStdString()) / "res"; }
 
     // 1-based number of the first line equal to `texte`.
     int ligne(const std::string& fichier, const std::string& texte) const {
@@ -113,7 +137,7 @@ struct SourcesEssai {
     std::string produire() const {
         ecrire();
         try {
-            produireDonnees(source(), sortie());
+            produireDonnees(source(), sortie(), ressources());
         } catch (const ErreurSource& e) {
             return e.what();
         }
@@ -188,6 +212,15 @@ TEST(EcritureDonnees, RoundTripLayoutAndEngineReadBack) {
               "Sant\xE9 p 3.4.3.2\xA0: l\x92\xE9t\xE9");
     // a == b: never reached by a draw but filled all the same.
     EXPECT_EQ(textes.paire(5, 5).textePresent.texte(), "p 5-5\xA0: Pape et Pape, l\x92\xE9t\xE9");
+
+    // The arcana's pages, as the program reads them back, typography set right.
+    const PagesArcanes pages = lirePages(lire(s.ressources() / "arcanes-fr"));
+    EXPECT_EQ(pages[3].general, cp1252(textePage(3, "general", langueFrancais))
+                                    .replace(9, 1, "\xA0")
+                                    .replace(13, 1, "\x92"));
+    EXPECT_EQ(pages[22].domaines[Amour].substr(0, 18), "amour 22\xA0: l\x92\xE9t\xE9..");
+    EXPECT_EQ(lirePages(lire(s.ressources() / "arcanes-en"))[16].general.substr(0, 40),
+              "general 16 : l\x92\xE9t\xE9, Destruction Tower...");
 }
 
 TEST(EcritureDonnees, TextOfExactly254CharactersFitsItsField) {
@@ -320,6 +353,75 @@ TEST(EcritureDonnees, RefusesFaultySourcesNamingFileAndLine) {
                     std::to_string(s.ligne("tonalites.txt", "sources: 1 2 3 0")) +
                     ": sources: 0 is outside 1..3";
          }},
+        {"arcanum out of order",
+         [](SourcesEssai& s) { s.remplacer("arcanes-fr.txt", "[carte 5]", "[carte 6]"); },
+         [](const SourcesEssai& s) {
+             return "arcanes-fr.txt:" + std::to_string(s.ligne("arcanes-fr.txt", "[carte 6]")) +
+                    ": card 6 where card 5 was expected: the 22 cards come once each, in order";
+         }},
+        {"arcanum missing at the end",
+         [](SourcesEssai& s) {
+             Lignes& l = s.fichiers["arcanes-en.txt"];
+             l.erase(l.begin() + (s.ligne("arcanes-en.txt", "[carte 22]") - 1), l.end());
+         },
+         [](const SourcesEssai& s) {
+             return "arcanes-en.txt:" + std::to_string(s.fichiers.at("arcanes-en.txt").size()) +
+                    ": card 22 is missing (expected at the end of the file)";
+         }},
+        {"arcanum keys out of order",
+         [](SourcesEssai& s) {
+             s.remplacer("arcanes-fr.txt", "sante: " + textePage(3, "sante", langueFrancais),
+                         "amour: " + textePage(3, "amour", langueFrancais));
+         },
+         [](const SourcesEssai& s) {
+             return "arcanes-fr.txt:" + std::to_string(s.ligne("arcanes-fr.txt", "[carte 3]") + 2) +
+                    ": \"amour: \" where \"sante: \" was expected in card 3 (the keys are "
+                    "general, sante, relations, projets, amour, in that order)";
+         }},
+        {"arcanum without a key",
+         [](SourcesEssai& s) {
+             s.remplacer("arcanes-en.txt", "amour: " + textePage(22, "amour", langueAnglais), "");
+         },
+         [](const SourcesEssai& s) {
+             return "arcanes-en.txt:" + std::to_string(s.ligne("arcanes-en.txt", "[carte 22]")) +
+                    ": card 22 has no \"amour: \" line";
+         }},
+        {"arcanum text too short",
+         [](SourcesEssai& s) {
+             s.remplacer("arcanes-fr.txt", "general: " + textePage(9, "general", langueFrancais),
+                         "general: " + textePage(9, "general", langueFrancais).substr(1));
+         },
+         [](const SourcesEssai& s) {
+             return "arcanes-fr.txt:" + std::to_string(s.ligne("arcanes-fr.txt", "[carte 9]") + 1) +
+                    ": the general text of card 9 is 199 characters long; it should be 200 to 500";
+         }},
+        {"arcanum text too long",
+         [](SourcesEssai& s) {
+             s.remplacer("arcanes-en.txt", "projets: " + textePage(4, "projets", langueAnglais),
+                         "projets: " + std::string(321, 'p'));
+         },
+         [](const SourcesEssai& s) {
+             return "arcanes-en.txt:" + std::to_string(s.ligne("arcanes-en.txt", "[carte 4]") + 4) +
+                    ": the projets text of card 4 is 321 characters long; it should be 100 to 320";
+         }},
+        {"arcanum not named in its general text",
+         [](SourcesEssai& s) {
+             s.remplacer("arcanes-fr.txt", "general: " + textePage(5, "general", langueFrancais),
+                         "general: la Papesse" + std::string(200, '.'));
+         },
+         [](const SourcesEssai& s) {
+             return "arcanes-fr.txt:" + std::to_string(s.ligne("arcanes-fr.txt", "[carte 5]") + 1) +
+                    ": the general text of card 5 does not name \"Pape\"";
+         }},
+        {"arcanum outside Windows-1252",
+         [](SourcesEssai& s) {
+             s.remplacer("arcanes-en.txt", "sante: " + textePage(7, "sante", langueAnglais),
+                         "sante: 🌙" + std::string(120, '.'));
+         },
+         [](const SourcesEssai& s) {
+             return "arcanes-en.txt:" + std::to_string(s.ligne("arcanes-en.txt", "[carte 7]") + 2) +
+                    ": the character U+1F319 (character 1 of the text) is not in Windows-1252";
+         }},
         {"duplicated pair texts",
          [](SourcesEssai& s) {
              s.remplacer("paires-en.txt", "present: " + textePaire(2, 1, "p", langueAnglais),
@@ -337,7 +439,8 @@ TEST(EcritureDonnees, RefusesFaultySourcesNamingFileAndLine) {
         const std::string message = s.produire();
         EXPECT_TRUE(message.starts_with(c.attendu(s)))
             << message << "\n  expected: " << c.attendu(s);
-        EXPECT_FALSE(fs::exists(s.sortie())) << "nothing may be written";
+        EXPECT_FALSE(fs::exists(s.sortie()) || fs::exists(s.ressources()))
+            << "nothing may be written";
     }
 }
 

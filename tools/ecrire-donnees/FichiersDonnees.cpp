@@ -73,6 +73,8 @@ Sources lireSources(const std::filesystem::path& repertoire) {
         lirePaires(sourcePaires(repertoire, langueFrancais), langueFrancais, tonalites);
     s.anglais.paires =
         lirePaires(sourcePaires(repertoire, langueAnglais), langueAnglais, tonalites);
+    s.francais.pages = lireSourcePages(repertoire / "arcanes-fr.txt", langueFrancais);
+    s.anglais.pages = lireSourcePages(repertoire / "arcanes-en.txt", langueAnglais);
     return s;
 }
 
@@ -100,7 +102,8 @@ std::string fichierPaires(const PairesSource& paires) {
     return octets;
 }
 
-void produireDonnees(const std::filesystem::path& source, const std::filesystem::path& sortie) {
+void produireDonnees(const std::filesystem::path& source, const std::filesystem::path& sortie,
+                     const std::filesystem::path& ressources) {
     const Sources sources = lireSources(source);
     std::vector<std::pair<std::string, std::string>> fichiers = {
         {"tbb", fichierDomaines(sources.francais.domaines)},
@@ -113,9 +116,18 @@ void produireDonnees(const std::filesystem::path& source, const std::filesystem:
         if (std::filesystem::exists(source / aide))
             fichiers.emplace_back(copie, lireTout(source / aide));
     }
-    if (!QDir().mkpath(cheminQt(sortie)))
-        throw std::runtime_error(sortie.string() + ": the directory cannot be created");
-    for (const auto& [nom, octets] : fichiers) ecrireAtomiquement(sortie / nom, octets);
+    std::vector<std::pair<std::filesystem::path, std::string>> chemins;
+    for (auto& [nom, octets] : fichiers) chemins.emplace_back(sortie / nom, std::move(octets));
+    if (!ressources.empty()) {
+        chemins.emplace_back(ressources / "arcanes-fr", ecrirePages(sources.francais.pages));
+        chemins.emplace_back(ressources / "arcanes-en", ecrirePages(sources.anglais.pages));
+    }
+    for (const auto& [chemin, octets] : chemins) {
+        const auto dossier = chemin.parent_path();
+        if (!QDir().mkpath(cheminQt(dossier)))
+            throw std::runtime_error(dossier.string() + ": the directory cannot be created");
+        ecrireAtomiquement(chemin, octets);
+    }
 }
 
 } // namespace lunespiral

@@ -122,7 +122,8 @@ bool finitParUneLettre(const std::string& texte) {
     return avant == 0xC3 || (avant == 0xC5 && (dernier == 0x92 || dernier == 0x93));
 }
 
-// The sources carry their typography already; this only catches what an editor slips in.
+} // namespace
+
 std::string typographie(const std::string& utf8, int langue) {
     const bool francais = langue == langueFrancais;
     std::string resultat;
@@ -147,6 +148,8 @@ std::string typographie(const std::string& utf8, int langue) {
     }
     return resultat;
 }
+
+namespace {
 
 // The numbers of a record from its place in the file order, and back.
 std::vector<int> nombresDuRang(int rang, const std::vector<ChampEnTete>& champs) {

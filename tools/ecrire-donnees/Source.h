@@ -45,6 +45,11 @@ std::string texteDeChamp(const std::string& utf8, const LigneSource& origine);
 // The text without the blanks (spaces, tabs) around it.
 std::string sansBlancsAutour(const std::string& texte);
 
+// The sources carry their typography already; this only catches what an editor slips in: a
+// straight apostrophe after a letter becomes ’; in French (`langue` 1) a plain space before
+// : ; ? ! or inside « » becomes a no-break space.
+std::string typographie(const std::string& utf8, int langue);
+
 // The present and future texts of one record, in Windows-1252.
 struct TextesEnreg {
     std::string present;

@@ -1,6 +1,9 @@
 // lunespiral-donnees: writes the program's data files from the UTF-8 sources in data/.
 //
-//   lunespiral-donnees --source DIR --sortie DIR     check everything, then write the files
+//   lunespiral-donnees --source DIR --sortie DIR [--ressources DIR]
+//                                                    check everything, then write the files (the
+//                                                    arcana's pages, compiled into the program,
+//                                                    into the --ressources directory)
 //   lunespiral-donnees --source DIR --montrer A B    print the texts of pair (A, B)
 //   lunespiral-donnees --source DIR --repartition    how the pairs spread over the blocks
 
@@ -21,7 +24,7 @@ using namespace lunespiral;
 
 namespace {
 
-const char* const usage = "usage: lunespiral-donnees --source DIR --sortie DIR\n"
+const char* const usage = "usage: lunespiral-donnees --source DIR --sortie DIR [--ressources DIR]\n"
                           "       lunespiral-donnees --source DIR --montrer A B [--langue fr|en]\n"
                           "       lunespiral-donnees --source DIR --repartition\n";
 
@@ -100,7 +103,7 @@ void repartition(const std::filesystem::path& source) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    std::string source, sortie, langue;
+    std::string source, sortie, ressources, langue;
     std::optional<std::pair<int, int>> paire;
     bool voirRepartition = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -116,6 +119,8 @@ int main(int argc, char** argv) {
             source = valeur();
         else if (a == "--sortie")
             sortie = valeur();
+        else if (a == "--ressources")
+            ressources = valeur();
         else if (a == "--langue")
             langue = valeur();
         else if (a == "--repartition")
@@ -137,7 +142,8 @@ int main(int argc, char** argv) {
         }
     }
     const int actions = (sortie.empty() ? 0 : 1) + (paire ? 1 : 0) + (voirRepartition ? 1 : 0);
-    if (source.empty() || actions != 1 || (!langue.empty() && langue != "fr" && langue != "en")) {
+    if (source.empty() || actions != 1 || (!ressources.empty() && sortie.empty()) ||
+        (!langue.empty() && langue != "fr" && langue != "en")) {
         std::cerr << usage;
         return 2;
     }
@@ -151,7 +157,7 @@ int main(int argc, char** argv) {
         } else if (voirRepartition) {
             repartition(source);
         } else {
-            produireDonnees(source, sortie);
+            produireDonnees(source, sortie, ressources);
         }
     } catch (const std::exception& e) {
         std::cerr << "lunespiral-donnees: " << e.what() << "\n";
