@@ -19,13 +19,15 @@ const Controle design[] = {
     {.nom = "TSBAbout", .genre = Genre::BoutonOutil, .parent = "panelInfo", .geometrie = {24, 4, 20, 20}, .curseur = Qt::UpArrowCursor, .focus = Qt::TabFocus, .texte = "A", .bulle = Cle::bulleAPropos},
     {.nom = "TSBIconify", .genre = Genre::BoutonOutil, .parent = "panelInfo", .geometrie = {44, 4, 20, 20}, .curseur = Qt::UpArrowCursor, .focus = Qt::TabFocus, .texte = "i", .bulle = Cle::bulleIconifier},
     {.nom = "TSBQuit", .genre = Genre::BoutonOutil, .parent = "panelInfo", .geometrie = {64, 4, 20, 20}, .curseur = Qt::UpArrowCursor, .focus = Qt::TabFocus, .texte = "Q", .bulle = Cle::bulleQuitter},
-    {.nom = "panelDate", .genre = Genre::Panneau, .parent = "panelInfo", .geometrie = {86, 4, 61, 19}, .fond = 0xC0C0C0, .exterieur = Panneau::Biseau::Enfonce, .interieur = Panneau::Biseau::Enfonce},
-    {.nom = "panelInformations", .genre = Genre::Panneau, .parent = "panelInfo", .geometrie = {150, 4, 463, 21}, .fond = 0x57EFF7, .police = {Famille::Sans, 13, true}, .exterieur = Panneau::Biseau::Enfonce, .interieur = Panneau::Biseau::Enfonce},
+    {.nom = "TSBArcanes", .genre = Genre::BoutonOutil, .parent = "panelInfo", .geometrie = {84, 4, 20, 20}, .curseur = Qt::UpArrowCursor, .focus = Qt::TabFocus, .bulle = Cle::titreArcanes},
+    {.nom = "panelDate", .genre = Genre::Panneau, .parent = "panelInfo", .geometrie = {126, 4, 61, 19}, .fond = 0xC0C0C0, .exterieur = Panneau::Biseau::Enfonce, .interieur = Panneau::Biseau::Enfonce},
+    {.nom = "panelInformations", .genre = Genre::Panneau, .parent = "panelInfo", .geometrie = {190, 4, 423, 21}, .fond = 0x57EFF7, .police = {Famille::Sans, 13, true}, .exterieur = Panneau::Biseau::Enfonce, .interieur = Panneau::Biseau::Enfonce},
     {.nom = "SBNumerosDeLaChance", .genre = Genre::BoutonOutil, .parent = "panelInfo", .geometrie = {620, 6, 20, 18}, .police = {Famille::Sans, 12, true, 0xFF0000}, .visible = false, .curseur = Qt::UpArrowCursor, .focus = Qt::TabFocus, .texte = "N", .bulle = Cle::titreNumerosChance},
     {.nom = "SBConfigurationNumerosDeLaChance", .genre = Genre::BoutonOutil, .parent = "panelInfo", .geometrie = {642, 6, 20, 18}, .police = {Famille::Sans, 12, true, 0xFF0000}, .curseur = Qt::UpArrowCursor, .focus = Qt::TabFocus, .texte = "C", .bulle = Cle::bulleOptionsNumeros},
     {.nom = "panelNouveauTirage", .genre = Genre::Panneau, .parent = "panelInfo", .geometrie = {670, 4, 127, 21}, .fond = 0xC0C0C0, .police = {Famille::Sans, 11, true}, .curseur = Qt::UpArrowCursor, .focus = Qt::TabFocus, .texte = "Nouveau tirage...", .legende = Cle::nouveauTirage, .largeurBiseau = 2},
 };
 // clang-format on
+// Room is left after TSBArcanes for one more glyph button before the date.
 
 int coteGlypheAide(const QToolButton* aide) {
     return std::max(16, std::min(aide->width(), aide->height()) - 4);
@@ -63,6 +65,7 @@ void BarreInfo::preparer() {
     connect(bouton("TSBAbout"), &QToolButton::clicked, this, &BarreInfo::aPropos);
     connect(bouton("TSBIconify"), &QToolButton::clicked, this, &BarreInfo::iconifier);
     connect(bouton("TSBQuit"), &QToolButton::clicked, this, &BarreInfo::quitter);
+    connect(bouton("TSBArcanes"), &QToolButton::clicked, this, &BarreInfo::arcanes);
     connect(numeros_, &QToolButton::clicked, this, &BarreInfo::numerosClique);
     connect(bouton("SBConfigurationNumerosDeLaChance"), &QToolButton::clicked, this,
             &BarreInfo::options);
@@ -80,6 +83,7 @@ void BarreInfo::preparerImages(qreal ratio) const {
     const int cote = coteGlypheAide(fenetre_->findChild<QToolButton*>(QStringLiteral("TSBAide")));
     images_.preparer(QStringLiteral("aide"), {cote, cote}, 0, ratio);
     images_.preparer(QStringLiteral("aideGrise"), {cote, cote}, 0, ratio);
+    images_.preparer(QStringLiteral("arcanes"), {cote, cote}, 0, ratio);
 }
 
 void BarreInfo::montrer() {
@@ -94,6 +98,9 @@ void BarreInfo::montrer() {
                          QIcon::Disabled);
         aide->setIcon(glyphe);
         aide->setIconSize({cote, cote});
+        auto* arcanes = fenetre_->findChild<QToolButton*>(QStringLiteral("TSBArcanes"));
+        arcanes->setIcon(QIcon(images_.image(QStringLiteral("arcanes"), {cote, cote}, ratio)));
+        arcanes->setIconSize({cote, cote});
     }
     // The design's face is narrower than the one standing in for it: a date that would be cut
     // is written a little smaller instead. Measured here, not at creation, which comes before

@@ -1,7 +1,7 @@
 #pragma once
-// The main window's bottom bar: help, about, iconify and quit, the date, the information field
-// (what to do next, or the lucky numbers), the lucky-number buttons and "Nouveau tirage". It
-// reports what is clicked; the window decides what follows.
+// The main window's bottom bar: help, about, iconify and quit, the arcana, the date, the
+// information field (what to do next, or the lucky numbers), the lucky-number buttons and
+// "Nouveau tirage". It reports what is clicked; the window decides what follows.
 
 #include "Chaines.h"
 #include "EtatTirage.h"
@@ -39,6 +39,7 @@ signals:
     void aPropos();
     void iconifier();
     void quitter();
+    void arcanes();
     void numerosClique();
     void options();
     void nouveauTirage();

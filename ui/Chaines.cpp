@@ -57,6 +57,9 @@ constexpr Table francais{{
     {Cle::titreValeurMaximale, "Valeur maximale"},
     {Cle::annuler, "ANNULER"},
     {Cle::titreOptions, "Options de choix des numéros de la chance"},
+    {Cle::titreArcanes, "Les arcanes"},
+    {Cle::enGeneral, "En général"},
+    {Cle::carteChoisie, "Carte choisie"},
 }};
 // clang-format on
 
@@ -100,6 +103,9 @@ constexpr Table anglais{{
     {Cle::titreValeurMaximale, "Maximum"},
     {Cle::annuler, "CANCEL"},
     {Cle::titreOptions, "Options for the choice of your lucky numbers"},
+    {Cle::titreArcanes, "The arcana"},
+    {Cle::enGeneral, "In general"},
+    {Cle::carteChoisie, "Chosen card"},
 }};
 // clang-format on
 

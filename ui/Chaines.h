@@ -49,6 +49,9 @@ enum class Cle {
     titreValeurMaximale,
     annuler,
     titreOptions,
+    titreArcanes, // the window of the 22 arcana, and the controls that open it
+    enGeneral,    // its heading of a card's general meaning
+    carteChoisie, // said of the card whose page is on show
     nombreDeCles
 };
 

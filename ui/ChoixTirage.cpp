@@ -3,13 +3,15 @@
 #include "Design.h"
 #include "ImageControle.h"
 
+#include <QPushButton>
+
 namespace lunespiral {
 
 namespace {
 
 // clang-format off
 const Controle designChoix[] = {
-    {.nom = "panelSelectionTirage", .genre = Genre::Panneau, .geometrie = {0, 0, 617, 199}, .fond = 0x0000A0, .visible = false},
+    {.nom = "panelSelectionTirage", .genre = Genre::Panneau, .geometrie = {0, 0, 617, 228}, .fond = 0x0000A0, .visible = false},
     {.nom = "panelChooseTirage", .genre = Genre::Panneau, .parent = "panelSelectionTirage", .geometrie = {6, 6, 605, 33}, .fond = 0x57EFF7, .police = {Famille::Serif, 16, true}, .legende = Cle::choixDuTirage, .exterieur = Panneau::Biseau::Enfonce, .interieur = Panneau::Biseau::Enfonce},
     {.nom = "Panel1", .genre = Genre::Panneau, .parent = "panelSelectionTirage", .geometrie = {6, 44, 201, 149}, .fond = 0x0080C0},
     {.nom = "imageTirageEnCroix", .genre = Genre::Image, .parent = "Panel1", .geometrie = {3, 3, 194, 108}, .curseur = Qt::PointingHandCursor, .focus = Qt::TabFocus, .texte = "imageTirageEnCroix"},
@@ -20,6 +22,10 @@ const Controle designChoix[] = {
     {.nom = "Panel3", .genre = Genre::Panneau, .parent = "panelSelectionTirage", .geometrie = {414, 44, 197, 149}, .fond = 0xFF0080},
     {.nom = "imageTirageBohemiens", .genre = Genre::Image, .parent = "Panel3", .geometrie = {3, 3, 191, 108}, .curseur = Qt::PointingHandCursor, .focus = Qt::TabFocus, .texte = "imageTirageBohemiens"},
     {.nom = "panelTirageDesBohemiens", .genre = Genre::Panneau, .parent = "Panel3", .geometrie = {3, 114, 191, 31}, .fond = 0xFF80C0, .police = {Famille::Serif, 16, true}, .curseur = Qt::PointingHandCursor, .legende = Cle::tirageDesBohemiens, .exterieur = Panneau::Biseau::Enfonce, .interieur = Panneau::Biseau::Enfonce},
+    // A row for what goes with the choice: its left end is kept for a choice of how to lay the
+    // cards, its right end for windows to open, the arcana's last.
+    {.nom = "panelOutilsTirage", .genre = Genre::Panneau, .parent = "panelSelectionTirage", .geometrie = {6, 197, 605, 25}, .fond = 0x0000A0, .exterieur = Panneau::Biseau::Aucun},
+    {.nom = "buttonArcanes", .genre = Genre::Bouton, .parent = "panelOutilsTirage", .geometrie = {485, 1, 120, 23}, .police = {Famille::Sans, 11, true}, .curseur = Qt::PointingHandCursor, .focus = Qt::TabFocus, .legende = Cle::titreArcanes},
 };
 // clang-format on
 
@@ -52,6 +58,8 @@ void ChoixTirage::relier() {
         connect(fenetre_->findChild<Panneau*>(QString::fromLatin1(e.panneau)), &Panneau::clique,
                 this, [this, type] { emit choisi(type, false); });
     }
+    connect(fenetre_->findChild<QPushButton*>(QStringLiteral("buttonArcanes")),
+            &QPushButton::clicked, this, &ChoixTirage::arcanes);
 }
 
 void ChoixTirage::preparerImages(ServiceImages& images, qreal ratio) const {
@@ -81,6 +89,7 @@ std::vector<QWidget*> ChoixTirage::ordreTabulation() const {
     std::vector<QWidget*> ordre;
     for (const Embleme& e : emblemes)
         ordre.push_back(fenetre_->findChild<QWidget*>(QString::fromLatin1(e.image)));
+    ordre.push_back(fenetre_->findChild<QWidget*>(QStringLiteral("buttonArcanes")));
     return ordre;
 }
 

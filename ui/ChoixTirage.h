@@ -1,6 +1,7 @@
 #pragma once
 // The spread chooser: three emblems, each with its caption, centred over the main window while
-// no reading is on the table. It reports the spread picked; the window starts it.
+// no reading is on the table, and under them a row with the button that opens the arcana. It
+// reports the spread picked; the window starts it.
 
 #include "Chaines.h"
 #include "EtatTirage.h"
@@ -23,7 +24,7 @@ public:
     void appliquerLegendes(const Chaines& chaines);
     // Centred in the window.
     void placer();
-    // The emblems, first in the window's Tab order.
+    // The emblems and the row's buttons, first in the window's Tab order.
     std::vector<QWidget*> ordreTabulation() const;
 
     void montrer();
@@ -33,6 +34,7 @@ public:
 signals:
     // `auClavier`: chosen with Enter or Space on an emblem, rather than with the mouse.
     void choisi(TypeTirage type, bool auClavier);
+    void arcanes();
 
 private:
     QWidget* fenetre_;

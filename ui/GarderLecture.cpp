@@ -1,6 +1,8 @@
 #include "GarderLecture.h"
 
+#include "Arcanes.h"
 #include "BoiteMessage.h"
+#include "Globales.h"
 #include "Langue.h"
 
 #include <QBuffer>
@@ -88,6 +90,14 @@ bool GarderLecture::montrerMenu(QPoint position) {
     QAction* actionImprimer = action(tr2(*lecture, "Imprimer...", "Print..."), QKeySequence::Print);
     QAction* actionEnregistrer =
         action(tr2(*lecture, "Enregistrer en PDF...", "Save as PDF..."), QKeySequence::Save);
+    const int carte = carteSous && ouvrirPage ? carteSous(position) : 0;
+    QAction* actionPage = nullptr;
+    if (carte > 0) {
+        menu.addSeparator();
+        actionPage = menu.addAction(
+            tr2(*lecture, "Voir « %1 » dans les arcanes", "Look up “%1” in the arcana")
+                .arg(versQString(nomArcane(carte, lecture->langue))));
+    }
     // The action runs once the menu has closed, so that its dialog comes up on its own.
     QAction* choix = menu.exec(position);
     if (choix == actionCopier && copier_)
@@ -96,6 +106,8 @@ bool GarderLecture::montrerMenu(QPoint position) {
         imprimer();
     else if (choix == actionEnregistrer)
         enregistrerPdf();
+    else if (choix && choix == actionPage)
+        ouvrirPage(carte);
     return true;
 }
 

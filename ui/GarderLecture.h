@@ -32,6 +32,11 @@ public:
     // The menu at `position` (global), when a reading is complete; whether it was shown.
     bool montrerMenu(QPoint position);
 
+    // Over a laid card, the menu also opens that card's page among the arcana: the card under
+    // a position (global), 0 for none, and what opens its page.
+    std::function<int(QPoint position)> carteSous;
+    std::function<void(int carte)> ouvrirPage;
+
     // Writes the reading as a PDF file at `chemin`, whole or not at all (a file already there
     // stays as it was). Empty when it is written, otherwise what went wrong, for the user.
     static QString ecrirePdf(const LectureImprimee& lecture, const QString& chemin);

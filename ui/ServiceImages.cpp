@@ -40,8 +40,9 @@ QStringList ServiceImages::noms() {
     for (int h = 1; h <= 10; ++h) liste << imageMaison(h);
     liste << QStringLiteral("imageProjets") << QStringLiteral("imageTirageEnCroix")
           << QStringLiteral("imageTirageDixMaisons") << QStringLiteral("imageTirageBohemiens")
-          << QStringLiteral("aide") << QStringLiteral("aideGrise") << QStringLiteral("iconeSplash")
-          << QStringLiteral("imageSplash") << QStringLiteral("lunespiral");
+          << QStringLiteral("aide") << QStringLiteral("aideGrise") << QStringLiteral("arcanes")
+          << QStringLiteral("iconeSplash") << QStringLiteral("imageSplash")
+          << QStringLiteral("lunespiral");
     return liste;
 }
 

@@ -2,6 +2,7 @@
 
 #include "BarreInfo.h"
 #include "ChoixTirage.h"
+#include "FenetreArcanes.h"
 #include "Talon.h"
 #include "VueBohemiens.h"
 #include "VueCroix.h"
@@ -173,6 +174,9 @@ void TfrmLunespiral::FormCreate() {
     plateau_.hauteurBarre = barre_->hauteur();
 
     creerControlesDynamiques();
+    // A window of its own, laid out for the screen by itself: made once the main window is
+    // scaled, so that its scaling does not apply twice.
+    arcanes_ = new FenetreArcanes(this, images_, chaines_);
     relierEvenements();
 
     CalculerPositions();
@@ -194,6 +198,7 @@ void TfrmLunespiral::preparerImages() {
     for (int k = 1; k <= nbArcanes; ++k) service.preparer(imageFace(k), carte, 0, ratio);
     vueMaisons_->preparerImages(service, ratio);
     vueCroix_->preparerImages(service, ratio);
+    arcanes_->preparerImages(ratio);
 }
 
 void TfrmLunespiral::creerControlesDynamiques() {
@@ -213,8 +218,9 @@ void TfrmLunespiral::creerControlesDynamiques() {
     };
     for (QWidget* w : choix_->ordreTabulation()) suivant(w);
     for (int k = 1; k <= nbArcanes; ++k) suivant(plateau_.cartesTalon[k]);
-    for (const char* nom : {"TSBAide", "TSBAbout", "TSBIconify", "TSBQuit", "SBNumerosDeLaChance",
-                            "SBConfigurationNumerosDeLaChance", "panelNouveauTirage"})
+    for (const char* nom :
+         {"TSBAide", "TSBAbout", "TSBIconify", "TSBQuit", "TSBArcanes", "SBNumerosDeLaChance",
+          "SBConfigurationNumerosDeLaChance", "panelNouveauTirage"})
         suivant(controle<QWidget>(nom));
 
     // Pictures always lie under panels and text boxes, and among themselves the later ones
@@ -228,6 +234,7 @@ void TfrmLunespiral::relierEvenements() {
     connect(barre_, &BarreInfo::aPropos, this, &TfrmLunespiral::TSBAboutClick);
     connect(barre_, &BarreInfo::iconifier, this, &TfrmLunespiral::TSBIconifyClick);
     connect(barre_, &BarreInfo::quitter, this, &TfrmLunespiral::TSBQuitClick);
+    connect(barre_, &BarreInfo::arcanes, this, [this] { ouvrirArcanes(); });
     connect(barre_, &BarreInfo::numerosClique, this, &TfrmLunespiral::SBNumerosDeLaChanceClick);
     connect(barre_, &BarreInfo::options, this,
             &TfrmLunespiral::SBConfigurationNumerosDeLaChanceClick);
@@ -249,9 +256,15 @@ void TfrmLunespiral::relierEvenements() {
             &GarderLecture::imprimer);
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, garder,
             &GarderLecture::enregistrerPdf);
+    // A laid card's menu opens its page among the arcana, which Ctrl+D opens from anywhere.
+    garder->carteSous = [this](QPoint position) { return carteSous(position); };
+    garder->ouvrirPage = [this](int carte) { ouvrirArcanes(carte); };
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), this), &QShortcut::activated, this,
+            [this] { ouvrirArcanes(); });
 
     choix_->relier();
     connect(choix_, &ChoixTirage::choisi, this, &TfrmLunespiral::CommencerTirage);
+    connect(choix_, &ChoixTirage::arcanes, this, [this] { ouvrirArcanes(); });
 }
 
 void TfrmLunespiral::placerPanneauxDuBas() {
@@ -506,6 +519,11 @@ void TfrmLunespiral::afficherNumerosChance() {
     barre_->afficherNumeros(etat_, chaines_);
 }
 
+void TfrmLunespiral::ouvrirArcanes(int carte) {
+    terminerCreation();
+    arcanes_->ouvrir(carte);
+}
+
 void TfrmLunespiral::SBConfigurationNumerosDeLaChanceClick() {
     setEnabled(false);
     if (ouvrirOptions) ouvrirOptions();
@@ -520,6 +538,17 @@ void TfrmLunespiral::copierLecture() {
     if (!talon_->surLaTable()) return;
     QGuiApplication::clipboard()->setText(
         QString::fromStdString(texteDeLaLecture(etat_, langueDesNoms(), 72)));
+}
+
+int TfrmLunespiral::carteSous(QPoint position) const {
+    if (!etat_.tirageTermine() || choix_->visible()) return 0;
+    for (int d = 1; d <= nbArcanes; ++d) {
+        const ImageControle* c = plateau_.cartesTalon[d];
+        if (!c->isVisible() || !c->rect().contains(c->mapFromGlobal(position))) continue;
+        for (int k = 1; k <= nbArcanes; ++k)
+            if (c->image() == imageFace(k)) return k;
+    }
+    return 0;
 }
 
 int TfrmLunespiral::langueDesNoms() const {

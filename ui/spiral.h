@@ -23,6 +23,7 @@ namespace lunespiral {
 
 class BarreInfo;
 class ChoixTirage;
+class FenetreArcanes;
 class Talon;
 class VueCroix;
 class VueMaisons;
@@ -52,6 +53,8 @@ public:
     QTimer* timerDebut() const { return timerDebut_; }
     // After the options changed: a complete reading presses the button and shows new numbers.
     void montrerNumerosChance();
+    // The window of the 22 arcana, on card `carte` (1..22) or on the card it showed last.
+    void ouvrirArcanes(int carte = 0);
 
     // What the rest of the program plugs in: the about window, the options dialog, and the
     // end of the program (closing the primary window).
@@ -105,6 +108,8 @@ private:
 
     // Copies the reading on screen to the clipboard as plain text.
     void copierLecture();
+    // The card laid face up under `position` (global), 0 where there is none.
+    int carteSous(QPoint position) const;
     int langueDesNoms() const; // French until English is chosen
 
     template <typename T> T* controle(const char* nom) const {
@@ -127,6 +132,7 @@ private:
     VueCroix* vueCroix_ = nullptr;
     VueMaisons* vueMaisons_ = nullptr;
     VueBohemiens* vueBohemiens_ = nullptr;
+    FenetreArcanes* arcanes_ = nullptr;
 
     Mosaique mosaique_;
     ChampEtoiles etoiles_;

@@ -8,6 +8,7 @@
 #include "Arcanes.h"
 #include "BoiteMessage.h"
 #include "Chaines.h"
+#include "FenetreArcanes.h"
 #include "GarderLecture.h"
 #include "Globales.h"
 #include "Langue.h"
@@ -403,15 +404,26 @@ private slots:
             "Copier la lecture Ctrl+C | Imprimer... Ctrl+P | Enregistrer en PDF... Ctrl+S");
         QTest::mouseClick(fenetre, Qt::RightButton, {}, centre(c("memoPresentAmour")));
         QTRY_COMPARE(menus, QStringList{attendu});
+        // Over a laid card, the menu also opens that card's page among the arcana. Deck card 3
+        // was the first one picked.
+        const int carte3 = etat_.carteDeLEmplacement(1);
+        const QString page = QStringLiteral(" |   | Voir « %1 » dans les arcanes ")
+                                 .arg(versQString(nomArcane(carte3, langueFrancais)));
         QTest::mouseClick(fenetre, Qt::RightButton, {}, centre(carteTalon(f_, 3)));
-        QTRY_COMPARE(menus.size(), 2);
+        QTRY_COMPARE(menus, (QStringList{attendu, attendu + page}));
         // The Menu key: the windowing system (not the offscreen one) turns it into this event
         // for the control that has the focus.
         QWidget* barre = c("panelInformations");
         QContextMenuEvent touche(QContextMenuEvent::Keyboard, barre->rect().center(),
                                  barre->mapToGlobal(barre->rect().center()));
         QApplication::sendEvent(barre, &touche);
-        QTRY_COMPARE(menus, (QStringList{attendu, attendu, attendu}));
+        QTRY_COMPARE(menus, (QStringList{attendu, attendu + page, attendu}));
+        choix = 4;
+        QTest::mouseClick(fenetre, Qt::RightButton, {}, centre(carteTalon(f_, 3)));
+        auto* arcanes = f_->findChild<FenetreArcanes*>();
+        QTRY_VERIFY(arcanes->isVisible());
+        QCOMPARE(arcanes->carteChoisie(), carte3);
+        arcanes->hide();
 
         // "Imprimer..." from the menu, then Ctrl+P: the print dialog each time, cancelled.
         choix = 1;

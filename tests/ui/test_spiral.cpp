@@ -160,7 +160,7 @@ private slots:
             QCOMPARE(margeCarte(f_), 20);
             const QPoint croix[] = {{262, 171}, {355, 3}, {448, 171}, {355, 339}, {355, 171}};
             for (int i = 1; i <= 5; ++i) QCOMPARE(posCroix(f_, i), croix[i - 1]);
-            QCOMPARE(c<Panneau>("panelSelectionTirage")->pos(), QPoint(91, 177));
+            QCOMPARE(c<Panneau>("panelSelectionTirage")->pos(), QPoint(91, 162));
             QCOMPARE(tuileMosaique(f_, 1, 1)->size(), QSize(90, 145));
             QCOMPARE(c<Panneau>("panelInfo")->geometry(), QRect(0, 525, 800, 28));
         } else if (ecran() == "1024x768") {
@@ -253,7 +253,7 @@ private slots:
                 QCOMPARE(tuileMosaique(f_, i, 1)->x(), -50 + 90 * (i - 1));
             const int hauts[] = {-116, 29, 174, 319, 464};
             for (int j = 1; j <= 5; ++j) QCOMPARE(tuileMosaique(f_, 3, j)->y(), hauts[j - 1]);
-            QCOMPARE(c<Panneau>("panelSelectionTirage")->pos(), QPoint(91, 177));
+            QCOMPARE(c<Panneau>("panelSelectionTirage")->pos(), QPoint(91, 162));
             QCOMPARE(c<Panneau>("panelInfo")->geometry(), QRect(0, 572, 800, 28));
         }
         QVERIFY(c<Panneau>("panelInfo")->geometry().bottom() == f_->height() - 1);
@@ -483,6 +483,9 @@ private slots:
         for (int l : {langueFrancais, langueAnglais}) {
             choisirLangue(l);
             for (int k = 1; k <= 22; ++k) tient(etiquetteNom(f_, 1), versQString(nomArcane(k, l)));
+            // The widest lucky numbers the options allow: ten of three digits.
+            tient(c<Panneau>("panelInformations"),
+                  QStringLiteral("500 - 499 - 498 - 497 - 496 - 495 - 494 - 493 - 492 - 491"));
             for (const char* embleme :
                  {"imageTirageEnCroix", "imageTirageDixMaisons", "imageTirageBohemiens"}) {
                 lireEnEntier(embleme);
@@ -517,7 +520,7 @@ private slots:
         if (ecran() == "800x600") {
             const int hauts[] = {-93, 52, 197, 342, 487};
             for (int j = 1; j <= 5; ++j) QCOMPARE(tuileMosaique(f_, 1, j)->y(), hauts[j - 1]);
-            QCOMPARE(c<Panneau>("panelSelectionTirage")->pos(), QPoint(91, 200));
+            QCOMPARE(c<Panneau>("panelSelectionTirage")->pos(), QPoint(91, 186));
         }
         // While choosing, a new draw asks nothing.
         boites_.clear();

@@ -324,6 +324,17 @@ def aide(gris=False):
     s += C(8,12.6,1.25,mark,0)
     return wrap(16,16,s)
 
+def arcanes():
+    # The bottom bar's glyph for the window of the 22 arcana: three cards fanned, a star on top.
+    s = ''
+    for a,c in ((-22,'#2F5DA8'),(22,'#D0218C'),(0,'#C8372D')):
+        s += f'<g transform="rotate({a} 8 14.5)">'
+        s += f'<rect x="4.7" y="1.3" width="6.6" height="11.2" rx="0.9" fill="{CR}" stroke="{K}" stroke-width="0.7"/>'
+        s += f'<rect x="5.8" y="2.5" width="4.4" height="8.8" fill="{c}"/>'
+        s += '</g>'
+    s += star(8,6.9,2.6,1.05,5,'#F2C037',sw=0.45)
+    return wrap(16,16,s)
+
 def icone_splash():
     s = f'<rect x="7" y="1.5" width="18" height="29" rx="2" fill="#D0218C" stroke="{K}" stroke-width="1"/>'
     s += f'<rect x="9.2" y="3.7" width="13.6" height="24.6" rx="1" fill="none" stroke="#F7C8E4" stroke-width="0.7"/>'
@@ -402,6 +413,6 @@ def opaque(svg, fond='#FFF8EA'):
 def TOUT():
     t = {f'imageMaison{i+1}': opaque(fn()) for i, fn in enumerate((maison1,maison2,maison3,maison4,maison5,maison6,maison7,maison8,maison9,maison10))}
     t.update({'imageProjets': projets(), 'imageTirageEnCroix': croix(), 'imageTirageDixMaisons': maisons(),
-              'imageTirageBohemiens': caravane(), 'aide': aide(), 'aideGrise': aide(True), 'iconeSplash': icone_splash(),
+              'imageTirageBohemiens': caravane(), 'aide': aide(), 'aideGrise': aide(True), 'arcanes': arcanes(), 'iconeSplash': icone_splash(),
               'imageSplash': image_splash(), 'lunespiral': lunespiral(), 'picFond': dos()})
     return t

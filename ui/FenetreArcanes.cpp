@@ -1,0 +1,428 @@
+#include "FenetreArcanes.h"
+
+#include "Application.h"
+#include "Arcanes.h"
+#include "Design.h"
+#include "Echelle.h"
+#include "Erreurs.h"
+#include "Globales.h"
+#include "ImageControle.h"
+#include "Langue.h"
+#include "Memo.h"
+#include "Panneau.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QShortcut>
+
+#include <algorithm>
+#include <functional>
+
+namespace lunespiral {
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// The design of the window, for a 780 x 540 client area on an 800 x 600 screen at 96 dpi: the
+// faces on the left, the page of the card chosen on the right. The domains keep the colours of
+// the cross's boxes; love's red is darkened to be read on its pink.
+
+// clang-format off
+const Controle design[] = {
+    {.nom = "panelFacesArcanes", .genre = Genre::Panneau, .geometrie = {6, 6, 206, 528}, .fond = 0x0000A0},
+    {.nom = "panelTitreArcane", .genre = Genre::Panneau, .geometrie = {218, 6, 556, 28}, .fond = 0x57EFF7, .police = {Famille::Serif, 18, true}, .exterieur = Panneau::Biseau::Enfonce, .interieur = Panneau::Biseau::Enfonce},
+    {.nom = "imageArcane", .genre = Genre::Image, .geometrie = {218, 40, 115, 210}},
+    {.nom = "panelTitreGeneral", .genre = Genre::Panneau, .geometrie = {339, 40, 435, 22}, .fond = 0x5EAEFF, .police = {Famille::Sans, 13, true, 0x000080}, .legende = Cle::enGeneral, .exterieur = Panneau::Biseau::Enfonce},
+    {.nom = "memoGeneral", .genre = Genre::Memo, .geometrie = {339, 64, 435, 186}, .fond = 0xA4A4FF, .police = {Famille::Serif, 15, true, 0x000080}, .focus = Qt::TabFocus, .defilement = true},
+    {.nom = "panelTitreProjets", .genre = Genre::Panneau, .geometrie = {218, 256, 275, 22}, .fond = 0x80FFFF, .police = {Famille::Sans, 13, true, 0x004080}, .legende = Cle::projets, .exterieur = Panneau::Biseau::Enfonce},
+    {.nom = "imageTitreProjets", .genre = Genre::Image, .parent = "panelTitreProjets", .geometrie = {3, 2, 27, 18}, .texte = "imageProjets"},
+    {.nom = "memoProjets", .genre = Genre::Memo, .geometrie = {218, 280, 275, 112}, .fond = 0x80FFFF, .police = {Famille::Serif, 14, true, 0x004080}, .focus = Qt::TabFocus, .defilement = true},
+    {.nom = "panelTitreAmour", .genre = Genre::Panneau, .geometrie = {499, 256, 275, 22}, .fond = 0xFFCAE4, .police = {Famille::Sans, 13, true, 0xB00000}, .legende = Cle::amour, .exterieur = Panneau::Biseau::Enfonce},
+    {.nom = "imageTitreAmour", .genre = Genre::Image, .parent = "panelTitreAmour", .geometrie = {3, 2, 27, 18}, .texte = "imageMaison10"},
+    {.nom = "memoAmour", .genre = Genre::Memo, .geometrie = {499, 280, 275, 112}, .fond = 0xFFCAE4, .police = {Famille::Serif, 14, true, 0xB00000}, .focus = Qt::TabFocus, .defilement = true},
+    {.nom = "panelTitreSante", .genre = Genre::Panneau, .geometrie = {218, 398, 275, 22}, .fond = 0x80FF80, .police = {Famille::Sans, 13, true, 0x004000}, .legende = Cle::sante, .exterieur = Panneau::Biseau::Enfonce},
+    {.nom = "imageTitreSante", .genre = Genre::Image, .parent = "panelTitreSante", .geometrie = {3, 2, 27, 18}, .texte = "imageMaison1"},
+    {.nom = "memoSante", .genre = Genre::Memo, .geometrie = {218, 422, 275, 112}, .fond = 0x80FF80, .police = {Famille::Serif, 14, true, 0x004000}, .focus = Qt::TabFocus, .defilement = true},
+    {.nom = "panelTitreRelPerso", .genre = Genre::Panneau, .geometrie = {499, 398, 275, 22}, .fond = 0xFFCEB7, .police = {Famille::Sans, 13, true, 0x800000}, .legende = Cle::relationsPersonnelles, .exterieur = Panneau::Biseau::Enfonce},
+    {.nom = "imageTitreRelPerso", .genre = Genre::Image, .parent = "panelTitreRelPerso", .geometrie = {3, 2, 27, 18}, .texte = "imageMaison2"},
+    {.nom = "memoRelPerso", .genre = Genre::Memo, .geometrie = {499, 422, 275, 112}, .fond = 0xFFCEB7, .police = {Famille::Serif, 14, true, 0x800000}, .focus = Qt::TabFocus, .defilement = true},
+};
+// clang-format on
+
+// With room around it for the frame the window system adds.
+const QSize tailleAvecCadre(800, 575);
+
+// The page's texts, each under its heading: the general meaning, then the domains in the order
+// of the cross's boxes (projects, love, health, relationships), so that a card looked up after
+// a cross reads as the cross read it.
+struct Rubrique {
+    const char* titre;
+    const char* memo;
+    int domaine; // 0 for the general meaning
+};
+const Rubrique rubriques[] = {
+    {"panelTitreGeneral", "memoGeneral", 0},
+    {"panelTitreProjets", "memoProjets", Projets},
+    {"panelTitreAmour", "memoAmour", Amour},
+    {"panelTitreSante", "memoSante", Sante},
+    {"panelTitreRelPerso", "memoRelPerso", RelationsPersonnelles},
+};
+
+int fondDessine(const char* nom) {
+    for (const Controle& c : design)
+        if (qstrcmp(c.nom, nom) == 0) return c.fond;
+    return 0xC0C0C0;
+}
+
+// The program's icon in the sizes a window manager shows.
+constexpr int taillesIcone[] = {16, 24, 32, 48, 64};
+
+// The faces lie in rows of four, 1 to 4 at the top; the last row, 21 and 22, is centred.
+constexpr int colonnes = 4;
+constexpr int rangees = 6;
+struct Place {
+    int rangee;
+    int colonne;
+};
+Place placeDe(int carte) {
+    const int rangee = (carte - 1) / colonnes;
+    const int colonne = (carte - 1) % colonnes;
+    return {rangee, rangee == rangees - 1 ? colonne + 1 : colonne};
+}
+
+// One face of the grid: a button, so that screen readers find it and can press it, showing
+// the card's picture at its own proportions, ringed when its page is on show.
+class FaceArcane : public QAbstractButton {
+public:
+    FaceArcane(int carte, ServiceImages& images, QWidget* parent)
+        : QAbstractButton(parent), carte_(carte), images_(images) {
+        setFocusPolicy(Qt::StrongFocus);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+    // What the arrow keys, Home and End ask for; the window decides where they lead.
+    std::function<void(int touche)> naviguer;
+
+    void setChoisie(bool choisie) {
+        if (choisie == choisie_) return;
+        choisie_ = choisie;
+        update();
+    }
+
+    // The picture's size in this control: its drawing's proportions, within the margins.
+    QSize tailleFace() const {
+        const int m = marge();
+        return images_.tailleDesign(imageFace(carte_))
+            .scaled(size() - QSize(2 * m, 2 * m), Qt::KeepAspectRatio);
+    }
+
+    void prendreFocusClavier() {
+        focusClavier_ = true;
+        setFocus(Qt::TabFocusReason);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QRect face = cible();
+        if (choisie_) {
+            const int m = marge() / 2 + 1;
+            p.fillRect(face.adjusted(-m, -m, m, m), couleurDesign(0x57EFF7));
+        }
+        if (!pixmap_.isNull()) p.drawPixmap(face, pixmap_);
+        if (focusClavier_ && hasFocus()) {
+            // The focus mark of the program's pictures: a bright double frame.
+            p.setPen(QPen(QColor(255, 255, 0), 3));
+            p.drawRect(rect().adjusted(1, 1, -2, -2));
+            p.setPen(QPen(QColor(0, 0, 64), 1, Qt::DashLine));
+            p.drawRect(rect().adjusted(3, 3, -4, -4));
+        }
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        QAbstractButton::resizeEvent(e);
+        if (isVisible()) charger();
+    }
+    void showEvent(QShowEvent* e) override {
+        QAbstractButton::showEvent(e);
+        charger();
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        switch (e->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            click();
+            return;
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            if (naviguer) naviguer(e->key());
+            return;
+        default:
+            QAbstractButton::keyPressEvent(e);
+        }
+    }
+    void focusInEvent(QFocusEvent* e) override {
+        if (e->reason() != Qt::ActiveWindowFocusReason)
+            focusClavier_ = e->reason() == Qt::TabFocusReason ||
+                            e->reason() == Qt::BacktabFocusReason ||
+                            e->reason() == Qt::ShortcutFocusReason;
+        QAbstractButton::focusInEvent(e);
+    }
+    void focusOutEvent(QFocusEvent* e) override {
+        if (e->reason() != Qt::ActiveWindowFocusReason) focusClavier_ = false;
+        QAbstractButton::focusOutEvent(e);
+    }
+
+private:
+    int marge() const { return std::max(4, width() / 10); }
+
+    QRect cible() const {
+        const QSize taille = tailleFace();
+        return QRect(QPoint((width() - taille.width()) / 2, (height() - taille.height()) / 2),
+                     taille);
+    }
+
+    // Drawn once per size by the picture service, ahead of time when preparerImages() ran.
+    void charger() {
+        const QSize taille = tailleFace();
+        if (taille.isEmpty()) return;
+        pixmap_ = images_.image(imageFace(carte_), taille, devicePixelRatioF());
+        // The picture is the button's icon as well: what an accessibility tool or a test sees.
+        setIcon(QIcon(pixmap_));
+        setIconSize(taille);
+    }
+
+    int carte_;
+    ServiceImages& images_;
+    QPixmap pixmap_;
+    bool choisie_ = false;
+    bool focusClavier_ = false; // the focus mark shows only for the keyboard
+};
+
+} // namespace
+
+FenetreArcanes::FenetreArcanes(QWidget* principale, ServiceImages& images, const Chaines& chaines)
+    : QDialog(principale), images_(images), chaines_(chaines) {
+    setObjectName(QStringLiteral("frmArcanes"));
+    // A window of its own, kept in front of the main window; fixed in size, so without a
+    // maximise button, and closed by its title bar, Escape or the usual close keys.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setModal(false);
+    construireDesign();
+    creerFaces();
+    connect(new QShortcut(QKeySequence::Close, this), &QShortcut::activated, this,
+            &QDialog::reject);
+}
+
+void FenetreArcanes::construireDesign() {
+    resize(780, 540);
+    peindreFond(this, 0x000040);
+    setFont(policeDesign(Famille::Sans, 11));
+    construireControles(this, design);
+    for (ImageControle* i : findChildren<ImageControle*>()) i->setGarderProportions(true);
+
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    const QSize disponible = ecran ? ecran->availableSize() : QSize(800, 600);
+    mettreAEchelle(this, echelleUnique(disponible, ecran ? ecran->logicalDotsPerInch() : 96.0,
+                                       tailleAvecCadre));
+    setFixedSize(size());
+    for (const Rubrique& r : rubriques) {
+        auto* m = findChild<Memo*>(QString::fromLatin1(r.memo));
+        m->setTailleMinimale(tailleLisible(ecran ? ecran->size().width() : 800));
+        m->setTabChangesFocus(true);
+        m->installEventFilter(this);
+    }
+}
+
+void FenetreArcanes::creerFaces() {
+    auto* panneau = findChild<Panneau*>(QStringLiteral("panelFacesArcanes"));
+    const QRect zone = panneau->contentsRect().adjusted(2, 2, -2, -2);
+    const int largeur = zone.width() / colonnes, hauteur = zone.height() / rangees;
+    const int gauche = zone.x() + (zone.width() - colonnes * largeur) / 2;
+    const int haut = zone.y() + (zone.height() - rangees * hauteur) / 2;
+    QWidget* precedent = nullptr;
+    for (int k = 1; k <= nbArcanes; ++k) {
+        auto* face = new FaceArcane(k, images_, panneau);
+        face->setObjectName(QStringLiteral("facesArcanes%1").arg(k));
+        const Place p = placeDe(k);
+        face->setGeometry(gauche + p.colonne * largeur, haut + p.rangee * hauteur, largeur,
+                          hauteur);
+        connect(face, &QAbstractButton::clicked, this, [this, k] { choisir(k); });
+        face->naviguer = [this, k](int touche) { allerDepuis(k, touche); };
+        faces_[k] = face;
+        // Tab walks the faces in order, then the texts of the page.
+        if (precedent) setTabOrder(precedent, face);
+        precedent = face;
+    }
+    for (const Rubrique& r : rubriques) {
+        QWidget* memo = findChild<QWidget*>(QString::fromLatin1(r.memo));
+        setTabOrder(precedent, memo);
+        precedent = memo;
+    }
+}
+
+void FenetreArcanes::preparerImages(qreal ratio) const {
+    for (int k = 1; k <= nbArcanes; ++k)
+        images_.preparer(imageFace(k), static_cast<const FaceArcane*>(faces_[k])->tailleFace(), 0,
+                         ratio);
+    for (const int cote : taillesIcone) images_.preparer(QStringLiteral("lunespiral"), {cote, cote});
+}
+
+QString FenetreArcanes::titreCarte(int carte) const {
+    return chainesPages_.motArcane + QStringLiteral(" %1 – ").arg(carte) +
+           versQString(nomArcane(carte, langueParlee(chainesPages_.langue)));
+}
+
+void FenetreArcanes::appliquerLangue() {
+    // French until English is chosen, as every window of the program.
+    const int langue = langueParlee(chaines_.langue);
+    QFile ressource(langue == langueAnglais ? QStringLiteral(":/arcanes/arcanes-en")
+                                            : QStringLiteral(":/arcanes/arcanes-fr"));
+    if (!ressource.open(QIODevice::ReadOnly)) throw ErreurLecture();
+    const QByteArray octets = ressource.readAll();
+    pages_ = lirePages(
+        std::string_view(octets.constData(), static_cast<std::size_t>(octets.size())));
+    langue_ = langue;
+    chainesPages_ = chainesDe(langue);
+    setWindowTitle(chainesPages_.texte(Cle::titreArcanes));
+    lunespiral::appliquerLegendes(this, design, chainesPages_);
+    for (int k = 1; k <= nbArcanes; ++k) {
+        faces_[k]->setAccessibleName(titreCarte(k));
+        faces_[k]->setToolTip(titreCarte(k));
+    }
+    // Each text is named by its heading for a screen reader.
+    for (const Rubrique& r : rubriques)
+        findChild<Memo*>(QString::fromLatin1(r.memo))
+            ->setAccessibleName(findChild<Panneau*>(QString::fromLatin1(r.titre))->text());
+    if (choisie_ > 0) {
+        const int carte = choisie_;
+        choisie_ = 0;
+        choisir(carte);
+    }
+}
+
+void FenetreArcanes::ouvrir(int carte) {
+    try {
+        if (langueParlee(chaines_.langue) != langue_) appliquerLangue();
+    } catch (const ErreurProgramme& e) {
+        Application::signalerErreur(e);
+        return;
+    }
+    choisir(estCarte(carte) ? carte : std::max(choisie_, 1));
+    if (!testAttribute(Qt::WA_SetWindowIcon)) {
+        QIcon icone;
+        for (const int cote : taillesIcone)
+            icone.addPixmap(images_.image(QStringLiteral("lunespiral"), {cote, cote}));
+        setWindowIcon(icone);
+    }
+    if (!isVisible()) {
+        // Centred on the main window, and within the screen's available area.
+        QRect cadre(QPoint(), frameGeometry().size());
+        cadre.moveCenter(parentWidget()->geometry().center());
+        if (const QScreen* ecran = parentWidget()->screen()) {
+            const QRect zone = ecran->availableGeometry();
+            cadre.moveLeft(std::clamp(cadre.left(), zone.left(),
+                                      std::max(zone.left(), zone.right() + 1 - cadre.width())));
+            cadre.moveTop(std::clamp(cadre.top(), zone.top(),
+                                     std::max(zone.top(), zone.bottom() + 1 - cadre.height())));
+        }
+        move(cadre.topLeft());
+        show();
+    }
+    raise();
+    activateWindow();
+    static_cast<FaceArcane*>(faces_[choisie_])->prendreFocusClavier();
+}
+
+void FenetreArcanes::choisir(int carte) {
+    if (!estCarte(carte) || carte == choisie_ || langue_ == 0) return;
+    if (choisie_ > 0) {
+        static_cast<FaceArcane*>(faces_[choisie_])->setChoisie(false);
+        faces_[choisie_]->setAccessibleDescription(QString());
+    }
+    choisie_ = carte;
+    auto* face = static_cast<FaceArcane*>(faces_[carte]);
+    face->setChoisie(true);
+    // Said by a screen reader over the face just pressed: the page now shows this card.
+    face->setAccessibleDescription(chainesPages_.texte(Cle::carteChoisie));
+
+    const QString titre = titreCarte(carte);
+    findChild<Panneau*>(QStringLiteral("panelTitreArcane"))->setText(titre);
+    auto* image = findChild<ImageControle*>(QStringLiteral("imageArcane"));
+    image->setImage(imageFace(carte));
+    image->setAccessibleName(titre);
+    const PageArcane& page = pages_[carte];
+    for (const Rubrique& r : rubriques)
+        findChild<Memo*>(QString::fromLatin1(r.memo))
+            ->setTexte(versQString(r.domaine == 0 ? page.general : page.domaines[r.domaine]));
+}
+
+void FenetreArcanes::allerDepuis(int carte, int touche) {
+    int cible = carte;
+    switch (touche) {
+    case Qt::Key_Left:
+        cible = carte - 1;
+        break;
+    case Qt::Key_Right:
+        cible = carte + 1;
+        break;
+    case Qt::Key_Home:
+        cible = 1;
+        break;
+    case Qt::Key_End:
+        cible = nbArcanes;
+        break;
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        // The nearest face of the row above or below.
+        const Place ici = placeDe(carte);
+        const int rangee = ici.rangee + (touche == Qt::Key_Up ? -1 : 1);
+        int ecart = colonnes + 1;
+        for (int k = 1; k <= nbArcanes; ++k) {
+            const Place p = placeDe(k);
+            if (p.rangee == rangee && std::abs(p.colonne - ici.colonne) < ecart) {
+                ecart = std::abs(p.colonne - ici.colonne);
+                cible = k;
+            }
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    if (estCarte(cible) && cible != carte)
+        static_cast<FaceArcane*>(faces_[cible])->prendreFocusClavier();
+}
+
+bool FenetreArcanes::eventFilter(QObject* objet, QEvent* e) {
+    // A text reached by the keyboard shows it on its heading, yellow as the program marks what
+    // is selected: a text box draws no caret.
+    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
+        const Qt::FocusReason raison = static_cast<QFocusEvent*>(e)->reason();
+        for (const Rubrique& r : rubriques) {
+            if (objet->objectName() != QLatin1String(r.memo)) continue;
+            auto* titre = findChild<Panneau*>(QString::fromLatin1(r.titre));
+            if (e->type() == QEvent::FocusIn &&
+                (raison == Qt::TabFocusReason || raison == Qt::BacktabFocusReason ||
+                 raison == Qt::ShortcutFocusReason || raison == Qt::OtherFocusReason))
+                titre->setCouleur(couleurDesign(0xFFFF00));
+            else if (e->type() == QEvent::FocusOut && raison != Qt::ActiveWindowFocusReason)
+                titre->setCouleur(couleurDesign(fondDessine(r.titre)));
+        }
+    }
+    return QDialog::eventFilter(objet, e);
+}
+
+} // namespace lunespiral
