@@ -20,6 +20,7 @@ const Controle design[] = {
     {.nom = "TSBIconify", .genre = Genre::BoutonOutil, .parent = "panelInfo", .geometrie = {44, 4, 20, 20}, .curseur = Qt::UpArrowCursor, .focus = Qt::TabFocus, .texte = "i", .bulle = Cle::bulleIconifier},
     {.nom = "TSBQuit", .genre = Genre::BoutonOutil, .parent = "panelInfo", .geometrie = {64, 4, 20, 20}, .curseur = Qt::UpArrowCursor, .focus = Qt::TabFocus, .texte = "Q", .bulle = Cle::bulleQuitter},
     {.nom = "TSBArcanes", .genre = Genre::BoutonOutil, .parent = "panelInfo", .geometrie = {84, 4, 20, 20}, .curseur = Qt::UpArrowCursor, .focus = Qt::TabFocus, .bulle = Cle::titreArcanes},
+    // Room is left after TSBArcanes for one more glyph button before the date.
     {.nom = "panelDate", .genre = Genre::Panneau, .parent = "panelInfo", .geometrie = {126, 4, 61, 19}, .fond = 0xC0C0C0, .exterieur = Panneau::Biseau::Enfonce, .interieur = Panneau::Biseau::Enfonce},
     {.nom = "panelInformations", .genre = Genre::Panneau, .parent = "panelInfo", .geometrie = {190, 4, 423, 21}, .fond = 0x57EFF7, .police = {Famille::Sans, 13, true}, .exterieur = Panneau::Biseau::Enfonce, .interieur = Panneau::Biseau::Enfonce},
     {.nom = "SBNumerosDeLaChance", .genre = Genre::BoutonOutil, .parent = "panelInfo", .geometrie = {620, 6, 20, 18}, .police = {Famille::Sans, 12, true, 0xFF0000}, .visible = false, .curseur = Qt::UpArrowCursor, .focus = Qt::TabFocus, .texte = "N", .bulle = Cle::titreNumerosChance},
@@ -27,7 +28,6 @@ const Controle design[] = {
     {.nom = "panelNouveauTirage", .genre = Genre::Panneau, .parent = "panelInfo", .geometrie = {670, 4, 127, 21}, .fond = 0xC0C0C0, .police = {Famille::Sans, 11, true}, .curseur = Qt::UpArrowCursor, .focus = Qt::TabFocus, .texte = "Nouveau tirage...", .legende = Cle::nouveauTirage, .largeurBiseau = 2},
 };
 // clang-format on
-// Room is left after TSBArcanes for one more glyph button before the date.
 
 int coteGlypheAide(const QToolButton* aide) {
     return std::max(16, std::min(aide->width(), aide->height()) - 4);

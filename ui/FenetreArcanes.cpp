@@ -277,7 +277,8 @@ void FenetreArcanes::preparerImages(qreal ratio) const {
     for (int k = 1; k <= nbArcanes; ++k)
         images_.preparer(imageFace(k), static_cast<const FaceArcane*>(faces_[k])->tailleFace(), 0,
                          ratio);
-    for (const int cote : taillesIcone) images_.preparer(QStringLiteral("lunespiral"), {cote, cote});
+    for (const int cote : taillesIcone)
+        images_.preparer(QStringLiteral("lunespiral"), {cote, cote});
 }
 
 QString FenetreArcanes::titreCarte(int carte) const {
@@ -292,8 +293,8 @@ void FenetreArcanes::appliquerLangue() {
                                             : QStringLiteral(":/arcanes/arcanes-fr"));
     if (!ressource.open(QIODevice::ReadOnly)) throw ErreurLecture();
     const QByteArray octets = ressource.readAll();
-    pages_ = lirePages(
-        std::string_view(octets.constData(), static_cast<std::size_t>(octets.size())));
+    pages_ =
+        lirePages(std::string_view(octets.constData(), static_cast<std::size_t>(octets.size())));
     langue_ = langue;
     chainesPages_ = chainesDe(langue);
     setWindowTitle(chainesPages_.texte(Cle::titreArcanes));
@@ -321,6 +322,14 @@ void FenetreArcanes::ouvrir(int carte) {
         return;
     }
     choisir(estCarte(carte) ? carte : std::max(choisie_, 1));
+    if (!grandesFacesPreparees_) {
+        // Whoever opens the window once browses it: the other large faces are drawn while the
+        // program is idle, so that choosing a card finds its face ready.
+        grandesFacesPreparees_ = true;
+        const QSize taille = findChild<ImageControle*>(QStringLiteral("imageArcane"))->size();
+        for (int k = 1; k <= nbArcanes; ++k)
+            images_.preparer(imageFace(k), taille, 0, devicePixelRatioF(), Qt::KeepAspectRatio);
+    }
     if (!testAttribute(Qt::WA_SetWindowIcon)) {
         QIcon icone;
         for (const int cote : taillesIcone)

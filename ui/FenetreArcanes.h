@@ -52,6 +52,7 @@ private:
     Chaines chainesPages_; // its strings
     PagesArcanes pages_;
     int choisie_ = 0;
+    bool grandesFacesPreparees_ = false;
     Tab<QAbstractButton*, nbArcanes> faces_{};
 };
 

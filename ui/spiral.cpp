@@ -541,6 +541,7 @@ void TfrmLunespiral::copierLecture() {
 }
 
 int TfrmLunespiral::carteSous(QPoint position) const {
+    // Only a complete reading's cards have a page to offer; a laid card shows its face.
     if (!etat_.tirageTermine() || choix_->visible()) return 0;
     for (int d = 1; d <= nbArcanes; ++d) {
         const ImageControle* c = plateau_.cartesTalon[d];

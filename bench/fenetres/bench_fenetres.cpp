@@ -13,11 +13,13 @@
 #include "Application.h"
 #include "BoiteMessage.h"
 #include "Demarrage.h"
+#include "FenetreArcanes.h"
 #include "Globales.h"
 #include "fSplash.h"
 #include "mdlChance.h"
 #include "spiral.h"
 
+#include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPushButton>
@@ -328,6 +330,17 @@ int roleActions(int argc, char** argv) {
             mesurer("open the options", [options] { options->click(); });
             aPeindre = p;
             mesurer("confirm the options", [&f] { f.dialogue->Button1Click(); });
+            // The arcana, over the reading: opened from the bar, a card chosen, closed.
+            auto* arcanes = p->findChild<FenetreArcanes*>();
+            aPeindre = arcanes;
+            QToolButton* bouton = acces::controle<QToolButton>(p, QStringLiteral("TSBArcanes"));
+            mesurer("open the arcana", [bouton] { bouton->click(); });
+            const int carte = arcanes->carteChoisie() % 22 + 1;
+            auto* face =
+                acces::controle<QAbstractButton>(p, QStringLiteral("facesArcanes%1").arg(carte));
+            mesurer("choose an arcanum", [face] { face->click(); });
+            aPeindre = p;
+            mesurer("close the arcana", [arcanes] { arcanes->reject(); });
             nouveauTirage(p, mesurer);
         }
     }
