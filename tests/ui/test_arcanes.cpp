@@ -154,9 +154,9 @@ private slots:
                 auto* m = c<Memo>(QString::fromLatin1(boite.memo));
                 auto* entete = c<Panneau>(QString::fromLatin1(boite.titre));
                 tient(entete);
-                QCOMPARE(m->document()->toRawText(),
-                         versQString(boite.domaine == 0 ? page.general
-                                                                   : page.domaines[boite.domaine]));
+                QCOMPARE(
+                    m->document()->toRawText(),
+                    versQString(boite.domaine == 0 ? page.general : page.domaines[boite.domaine]));
                 QCOMPARE(m->accessibleName(), entete->text());
                 if (m->defile() || m->document()->size().height() > m->contentsRect().height())
                     coupes << QStringLiteral("%1 of card %2").arg(boite.memo).arg(k);
@@ -229,7 +229,8 @@ private slots:
         QTest::keyClick(f_, Qt::Key_D, Qt::ControlModifier);
         QVERIFY(w->isVisible());
         // The chooser grew by its row and still lies within the window.
-        QVERIFY(f_->rect().contains(c<Panneau>(QStringLiteral("panelSelectionTirage"))->geometry()));
+        QVERIFY(
+            f_->rect().contains(c<Panneau>(QStringLiteral("panelSelectionTirage"))->geometry()));
     }
 };
 

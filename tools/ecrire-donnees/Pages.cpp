@@ -27,8 +27,8 @@ PagesArcanes lireSourcePages(const std::filesystem::path& chemin, int langue) {
     static const std::regex formeEnTete(R"(\[carte (\d{1,3})\])");
     static const std::regex formeCle(R"(([a-z]+): (.*))");
     PagesArcanes pages;
-    int carte = 0;           // the card being read, 0 before the first header
-    std::size_t cle = 0;     // how many of its keys have been read
+    int carte = 0;       // the card being read, 0 before the first header
+    std::size_t cle = 0; // how many of its keys have been read
     const LigneSource* tete = nullptr;
 
     // A card is complete when the next header or the end of the file comes.
@@ -48,12 +48,12 @@ PagesArcanes lireSourcePages(const std::filesystem::path& chemin, int langue) {
                 ligne.refuser("malformed header \"" + texte + "\": expected [carte N]");
             const int n = std::stoi(m[1]);
             if (n != carte + 1)
-                ligne.refuser(
-                    "card " + std::to_string(n) +
-                    (carte == nbArcanes ? std::string(" comes after the last card, 22")
-                                        : " where card " + std::to_string(carte + 1) +
-                                              " was expected: the 22 cards come once each, in "
-                                              "order"));
+                ligne.refuser("card " + std::to_string(n) +
+                              (carte == nbArcanes
+                                   ? std::string(" comes after the last card, 22")
+                                   : " where card " + std::to_string(carte + 1) +
+                                         " was expected: the 22 cards come once each, in "
+                                         "order"));
             carte = n;
             cle = 0;
             tete = &ligne;
@@ -71,8 +71,7 @@ PagesArcanes lireSourcePages(const std::filesystem::path& chemin, int langue) {
             ligne.refuser(donnee + " where \"" + cles[cle] + ": \" was expected in card " +
                           std::to_string(carte) + " (the keys are " + listeCles() +
                           ", in that order)");
-        const std::string octets =
-            versCp1252(typographie(sansBlancsAutour(m[2]), langue), ligne);
+        const std::string octets = versCp1252(typographie(sansBlancsAutour(m[2]), langue), ligne);
         const bool general = cle == 0;
         const std::size_t minimum = general ? longueurMinGeneral : longueurMinDomaine;
         const std::size_t maximum = general ? longueurMaxGeneral : longueurMaxDomaine;
