@@ -275,7 +275,9 @@ std::vector<std::string> accordsAvecLeLecteur(const std::string& texte) {
     static const auto suiteDeAttribut = ensemble({"de", "d", "par"});
     static const auto surOuCertain =
         ensemble({"sûr", "sûre", "sûrs", "sûres", "certain", "certaine"});
-    static const std::string ete = cp1252("été"), voila = cp1252("voilà"), tres = cp1252("très");
+    static const auto tiers = ensemble({"lui", "elle", "eux", "elles"});
+    static const std::string ete = cp1252("été"), voila = cp1252("voilà"), tres = cp1252("très"),
+                             sur = cp1252("sûr");
 
     const Mots m = mots(texte, langueFrancais, nullptr, true);
     std::vector<std::string> trouves;
@@ -347,10 +349,13 @@ std::vector<std::string> accordsAvecLeLecteur(const std::string& texte) {
                 continue;
             }
         }
-        // "sûr de vous", "certain d'y gagner"
+        // "sûr de vous", "certain d'y gagner"; but "une assurance sûre d'elle" is said of a thing,
+        // and "sûr de lui" of someone else.
+        const std::string apresDe = i + 2 < m.size() ? m[i + 2] : "";
         if (surOuCertain.contains(mot) && i + 1 < m.size() &&
-            (m[i + 1] == "de" || m[i + 1] == "d" || m[i + 1] == "du" || m[i + 1] == "des")) {
-            trouve(i, i + 1);
+            (m[i + 1] == "de" || m[i + 1] == "d" || m[i + 1] == "du" || m[i + 1] == "des") &&
+            (apresDe == "vous" || ((mot == sur || mot == "certain") && !tiers.contains(apresDe)))) {
+            trouve(i, i + 2);
             continue;
         }
         // "à tout porter seul", "l'explorer seul", "un moment seul"
@@ -388,27 +393,44 @@ std::string texteDeLAide(const std::string& html) {
 }
 
 // A verb in the future: "sera", "trouverez", "va changer"; "will", "'ll", "shall", "won't",
-// "going to". Conditionals ("pourrait") and the present do not count.
-bool futurA(const Mots& m, std::size_t i, int langue) {
+// "going to". With `possible`, a conditional or a modal of what may come counts too ("pourrait",
+// "could", "may"): the future spoken of as a possibility.
+bool futurA(const Mots& m, std::size_t i, int langue, bool possible = false) {
     const std::string& mot = m[i];
     const std::string suivant = i + 1 < m.size() ? m[i + 1] : "";
     if (langue == langueAnglais)
         return mot == "will" || mot == "ll" || mot == "shall" || (mot == "won" && suivant == "t") ||
-               (mot == "going" && suivant == "to");
+               (mot == "going" && suivant == "to") ||
+               (possible && (mot == "could" || mot == "would" || mot == "may" || mot == "might"));
     static const auto pasDesVerbes =
         ensemble({"front", "affront", "opéra", "caméra", "extra", "mantra", "environs", "marrons"});
     for (const char* fin : {"ra", "rai", "ras", "rons", "rez", "ront"})
         if (mot.size() >= 3 && mot.ends_with(fin) && !pasDesVerbes.contains(mot)) return true;
+    if (possible)
+        for (const char* fin : {"rait", "raient", "riez", "rions"})
+            if (mot.ends_with(fin)) return true;
     const auto infinitif = [](const std::string& s) {
         return s.ends_with("er") || s.ends_with("ir") || s.ends_with("re") || s.ends_with("oir");
     };
     return (mot == "va" || mot == "vont" || mot == "allez" || mot == "vais") && infinitif(suivant);
 }
 
-bool auFutur(const Mots& m, std::size_t debut, std::size_t fin, int langue) {
+bool auFutur(const Mots& m, std::size_t debut, std::size_t fin, int langue, bool possible = false) {
     for (std::size_t i = debut; i < fin; ++i)
-        if (futurA(m, i, langue)) return true;
+        if (futurA(m, i, langue, possible)) return true;
     return false;
+}
+
+// A common verb in the present, where it carries a statement: "is promised by the Chariot",
+// "stands a protector", "promettent une union".
+bool presentA(const std::string& mot, int langue) {
+    static const auto en = ensemble({"is", "are", "has", "have", "does", "do", "stands", "stand"});
+    static const auto fr = ensemble(
+        {"est",       "sont",    "a",          "ont",        "fait",     "font",    "reste",
+         "restent",   "devient", "deviennent", "semble",     "semblent", "peut",    "peuvent",
+         "doit",      "doivent", "promet",     "promettent", "donne",    "donnent", "apporte",
+         "apportent", "ouvre",   "ouvrent",    "offre",      "offrent"});
+    return (langue == langueAnglais ? en : fr).contains(mot);
 }
 
 // A card opening a clause as the subject of a verb in the present: "The Destruction Tower forces
@@ -810,36 +832,43 @@ TEST(DonneesConstruites, FrenchAssumesNoGenderOfTheReader) {
 }
 
 // A future pair text speaks of what is coming in its main clauses: it holds a verb in the
-// future; every sentence (or part between semicolons) that names a card holds one; and no
-// clause opens with a card as the subject of a verb in the present ("The Pope promises…").
+// future; a statement naming a card (a sentence, or a part between semicolons, that is not a
+// question) holds no verb in the present ("is", "a", "promettent"…) unless it also holds one in
+// the future or the conditional; and no clause opens with a card as the subject of a verb in the
+// present ("The Pope promises…", "Death clears the stage"). A clause after a colon may state a
+// general truth ("the Wheel of Fortune turns for the bold"); a sentence without a verb ("The
+// Emperor's groundwork, the Chariot's speed.") and a question are free.
 TEST(DonneesConstruites, FuturePairTextsAreInTheFuture) {
+    static const auto conjonctions =
+        ensemble({"and", "but", "yet", "so", "then", "et", "mais", "puis", "car", "or"});
     std::vector<std::string> fautes;
     for (const TexteTire& t : textesTires()) {
         if (!t.futur) continue;
         const Mots m = mots(t.texte, t.langue, nullptr, true);
+        const auto debut = [&](std::size_t i) {
+            return m.begin() + static_cast<std::ptrdiff_t>(i);
+        };
         if (!auFutur(m, 0, m.size(), t.langue)) {
             fautes.push_back("no verb in the future: " + ou(t));
             continue;
         }
-        for (std::size_t debut = 0, i = 0; i <= m.size(); ++i) {
+        for (std::size_t d = 0, i = 0; i <= m.size(); ++i) {
             if (i < m.size() && m[i] != "." && m[i] != "!" && m[i] != "?" && m[i] != "\x85" &&
                 m[i] != ";")
                 continue;
-            if (std::find(m.begin() + static_cast<std::ptrdiff_t>(debut),
-                          m.begin() + static_cast<std::ptrdiff_t>(i),
-                          "#") != m.begin() + static_cast<std::ptrdiff_t>(i) &&
-                !auFutur(m, debut, i, t.langue)) {
-                fautes.push_back("a sentence naming a card has no verb in the future: " + ou(t));
+            const bool question = i < m.size() && m[i] == "?";
+            if (!question && std::find(debut(d), debut(i), "#") != debut(i) &&
+                std::any_of(debut(d), debut(i),
+                            [&](const std::string& mot) { return presentA(mot, t.langue); }) &&
+                !auFutur(m, d, i, t.langue, true)) {
+                fautes.push_back("a statement naming a card is in the present: " + ou(t));
                 break;
             }
-            debut = i + 1;
+            d = i + 1;
         }
-        // Clauses open a sentence, follow ; or :, or a comma and a conjunction.
-        static const auto conjonctions =
-            ensemble({"and", "but", "yet", "so", "then", "et", "mais", "puis", "car", "or"});
         for (std::size_t i = 0; i < m.size(); ++i) {
             const bool ouvre =
-                i == 0 || finDePhrase(m[i - 1]) ||
+                i == 0 || (finDePhrase(m[i - 1]) && m[i - 1] != ":") ||
                 (i >= 2 && m[i - 2] == "," && conjonctions.contains(m[i - 1])) ||
                 (t.langue == langueFrancais && (m[i - 1] == "et" || m[i - 1] == "mais"));
             if (ouvre && carteAuPresent(m, i, m.size(), t.langue)) {
