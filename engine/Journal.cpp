@@ -15,6 +15,7 @@
 #include <QSqlQuery>
 #include <QUrl>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -160,20 +161,20 @@ std::string messageEchec(Action action, const QString& fichier, const Cause& cau
     const std::string finEn = ecriture ? "; the journal is as it was." : ".";
     switch (action) {
     case Action::Garder:
-        return deuxLangues("Impossible de garder la lecture dans le journal « " + f + " » : " +
-                               cause.francais + finFr,
+        return deuxLangues("Impossible de garder la lecture dans le journal « " + f +
+                               " » : " + cause.francais + finFr,
                            "The reading cannot be kept in the journal \"" + f +
                                "\": " + cause.anglais + finEn);
     case Action::Note:
-        return deuxLangues("Impossible d'enregistrer la note dans le journal « " + f + " » : " +
-                               cause.francais + finFr,
-                           "The note cannot be saved in the journal \"" + f + "\": " +
-                               cause.anglais + finEn);
+        return deuxLangues("Impossible d'enregistrer la note dans le journal « " + f +
+                               " » : " + cause.francais + finFr,
+                           "The note cannot be saved in the journal \"" + f +
+                               "\": " + cause.anglais + finEn);
     case Action::Supprimer:
-        return deuxLangues("Impossible de supprimer la lecture du journal « " + f + " » : " +
-                               cause.francais + finFr,
-                           "The reading cannot be deleted from the journal \"" + f + "\": " +
-                               cause.anglais + finEn);
+        return deuxLangues("Impossible de supprimer la lecture du journal « " + f +
+                               " » : " + cause.francais + finFr,
+                           "The reading cannot be deleted from the journal \"" + f +
+                               "\": " + cause.anglais + finEn);
     case Action::Lire:
         break;
     }
@@ -258,13 +259,20 @@ QString cartesEnTexte(const std::vector<int>& cartes) {
     return liste.join(' ');
 }
 
+// Read for every row of a list: by hand, without a list of parts.
 std::vector<int> cartesDuTexte(const QString& texte) {
     std::vector<int> cartes;
-    for (const auto& partie : QStringView(texte).split(' ', Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const int carte = partie.toInt(&ok);
-        if (ok) cartes.push_back(carte);
+    int carte = -1;
+    for (const QChar c : texte) {
+        if (c.isDigit()) {
+            carte = std::max(carte, 0) * 10 + c.digitValue();
+            if (carte > 1000) carte = 1000;
+        } else if (carte >= 0) {
+            cartes.push_back(carte);
+            carte = -1;
+        }
     }
+    if (carte >= 0) cartes.push_back(carte);
     return cartes;
 }
 
@@ -297,7 +305,8 @@ std::optional<Contenu> lireContenu(const QVariant& tailleRecord, const QVariant&
 }
 
 void valider(const EntreeJournal& e) {
-    if (e.langue != 1 && e.langue != 2) throw std::invalid_argument("journal: language out of range");
+    if (e.langue != 1 && e.langue != 2)
+        throw std::invalid_argument("journal: language out of range");
     if (e.tirage < 1 || e.tirage > 3) throw std::invalid_argument("journal: spread out of range");
     if (e.cartes.empty() || e.cartes.size() > 22)
         throw std::invalid_argument("journal: wrong number of cards");
@@ -343,21 +352,19 @@ void creerVersion1(const QSqlDatabase& base) {
 using EtapeMigration = void (*)(const QSqlDatabase&);
 constexpr EtapeMigration etapesMigration[versionSchema] = {creerVersion1};
 
-// The reason a file is not taken as the journal, from its first bytes, once SQLite has found it
-// unusable (its own look is made under its lock, while a keep may be under way).
+// What the first bytes tell of a file SQLite cannot use: not a database at all, or one cut
+// short. The page count is only trusted once SQLite has found the file unusable under its lock:
+// read while another instance commits, it may be ahead of the pages written.
 enum class Defaut { Aucun, Etranger, Tronque };
 
 Defaut defautDuFichier(const std::string& chemin, std::uint64_t taille) {
     const auto debut = lireFichierOrdinaire(chemin, 100);
-    if (!debut || debut->size() < 100 ||
-        std::memcmp(debut->data(), enTeteSqlite, sizeof enTeteSqlite) != 0)
-        return taille > 0 && taille < 100 && debut &&
-                       std::memcmp(debut->data(), enTeteSqlite,
-                                   std::min(debut->size(), sizeof enTeteSqlite)) == 0
-                   ? Defaut::Tronque
-                   : Defaut::Etranger;
+    if (!debut || debut->empty()) return Defaut::Etranger;
     const auto& o = *debut;
-    std::uint64_t page = o[16] << 8 | o[17];
+    if (std::memcmp(o.data(), enTeteSqlite, std::min(o.size(), sizeof enTeteSqlite)) != 0)
+        return Defaut::Etranger;
+    if (o.size() < 100) return Defaut::Tronque;
+    std::uint64_t page = std::uint64_t(o[16]) << 8 | o[17];
     if (page == 1) page = 65536;
     if (page < 512 || (page & (page - 1)) != 0) return Defaut::Etranger;
     const std::uint64_t pages = std::uint64_t(o[28]) << 24 | o[29] << 16 | o[30] << 8 | o[31];
@@ -521,11 +528,11 @@ bool Journal::ouvrirBase() {
     }
     if (!ouverte) {
         const std::string f = affiche(fichier_);
-        rendreIndisponible(deuxLangues(
-            "Le journal « " + f + " » ne peut pas être ouvert (" + erreur.toStdString() +
-                ") : il n'est ni lu ni modifié.",
-            "The journal \"" + f + "\" cannot be opened (" + erreur.toStdString() +
-                "): it is neither read nor changed."));
+        rendreIndisponible(deuxLangues("Le journal « " + f + " » ne peut pas être ouvert (" +
+                                           erreur.toStdString() + ") : il n'est ni lu ni modifié.",
+                                       "The journal \"" + f + "\" cannot be opened (" +
+                                           erreur.toStdString() +
+                                           "): it is neither read nor changed."));
     }
     return ouverte;
 }
@@ -628,11 +635,9 @@ void Journal::ecarter(Raison raison, int version) {
         break;
     }
     if (mode_ == Mode::Lecture) {
-        rendreIndisponible(
-            deuxLangues("Le journal « " + f + " » " + cause.francais +
-                            " : il n'est ni lu ni modifié.",
-                        "The journal \"" + f + "\" " + cause.anglais +
-                            ": it is neither read nor changed."));
+        rendreIndisponible(deuxLangues(
+            "Le journal « " + f + " » " + cause.francais + " : il n'est ni lu ni modifié.",
+            "The journal \"" + f + "\" " + cause.anglais + ": it is neither read nor changed."));
         return;
     }
     // Beside itself, under a name that says why, never over an earlier one. SQLite's own files
@@ -642,7 +647,8 @@ void Journal::ecarter(Raison raison, int version) {
                                 : QStringLiteral(".endommage");
     const QByteArray depuis = QFile::encodeName(fichier_);
     for (int n = 1; n <= 100; ++n) {
-        const QString cible = fichier_ + suffixe + (n == 1 ? QString() : QStringLiteral("-%1").arg(n));
+        const QString cible =
+            fichier_ + suffixe + (n == 1 ? QString() : QStringLiteral("-%1").arg(n));
         const QByteArray vers = QFile::encodeName(cible);
         if (existe(vers)) continue;
         if (!deplacerSansRemplacer(depuis, vers)) {
@@ -650,7 +656,8 @@ void Journal::ecarter(Raison raison, int version) {
             break;
         }
         for (const char* compagnon : {"-journal", "-wal", "-shm"})
-            if (existe(depuis + compagnon)) deplacerSansRemplacer(depuis + compagnon, vers + compagnon);
+            if (existe(depuis + compagnon))
+                deplacerSansRemplacer(depuis + compagnon, vers + compagnon);
         etat_ = Etat::Absent;
         const std::string nom = QFileInfo(cible).fileName().toStdString();
         avertissement_ = deuxLangues(
@@ -688,8 +695,8 @@ void Journal::creer() {
     const QByteArray chemin = QFile::encodeName(fichier_);
     // Private to the user from the first byte; SQLite gives its own files beside it the same
     // mode.
-    const int fd = ::open(chemin.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                          0600);
+    const int fd =
+        ::open(chemin.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0 && errno != EEXIST)
         throw ErreurJournal(messageEchec(Action::Garder, fichier_, causeSysteme(errno)));
     const bool cree = fd >= 0;
@@ -717,8 +724,9 @@ Journal::Garde Journal::garder(const EntreeJournal& entree) {
         const QSqlDatabase base = QSqlDatabase::database(connexion_, false);
         Transaction transaction(base);
         if (!entree.empreinte.isEmpty()) {
-            QSqlQuery requete = executer(base, QStringLiteral("SELECT id FROM entrees WHERE empreinte = ?"),
-                                         {entree.empreinte});
+            QSqlQuery requete =
+                executer(base, QStringLiteral("SELECT id FROM entrees WHERE empreinte = ?"),
+                         {entree.empreinte});
             if (requete.next()) return {requete.value(0).toLongLong(), true};
         }
         const QDateTime quand =
@@ -738,7 +746,8 @@ Journal::Garde Journal::garder(const EntreeJournal& entree) {
                                 "VALUES (?, ?, ?, ?)"),
                  {id, qint64(entree.record.size()), compresser(entree.record, texteIndexe),
                   noteIndexee});
-        executer(base, QStringLiteral("INSERT INTO recherche (rowid, note, texte) VALUES (?, ?, ?)"),
+        executer(base,
+                 QStringLiteral("INSERT INTO recherche (rowid, note, texte) VALUES (?, ?, ?)"),
                  {id, noteIndexee, texteIndexe});
         transaction.valider();
         return {id, false};
@@ -838,7 +847,8 @@ const QString colonnesEntree =
 std::vector<EntreeJournal> Journal::lister(const FiltreJournal& filtre) const {
     std::vector<EntreeJournal> entrees;
     if (etat_ != Etat::Ouvert) return entrees;
-    QString sql = QStringLiteral("SELECT ") + colonnesEntree + QStringLiteral(" FROM entrees e WHERE 1");
+    QString sql =
+        QStringLiteral("SELECT ") + colonnesEntree + QStringLiteral(" FROM entrees e WHERE 1");
     QVariantList valeurs;
     const Recherche recherche = analyser(filtre.recherche);
     if (!recherche.requete.isEmpty()) {
@@ -871,21 +881,20 @@ std::vector<EntreeJournal> Journal::lister(const FiltreJournal& filtre) const {
 std::optional<EntreeJournal> Journal::lire(qint64 id) const {
     if (etat_ != Etat::Ouvert) return std::nullopt;
     try {
-        QSqlQuery requete = executer(
-            QSqlDatabase::database(connexion_, false),
-            QStringLiteral("SELECT ") + colonnesEntree +
-                QStringLiteral(", c.tailleRecord, c.contenu FROM entrees e"
-                               " LEFT JOIN contenus c ON c.id = e.id WHERE e.id = ?"),
-            {id});
+        QSqlQuery requete =
+            executer(QSqlDatabase::database(connexion_, false),
+                     QStringLiteral("SELECT ") + colonnesEntree +
+                         QStringLiteral(", c.tailleRecord, c.contenu FROM entrees e"
+                                        " LEFT JOIN contenus c ON c.id = e.id WHERE e.id = ?"),
+                     {id});
         if (!requete.next()) return std::nullopt;
         EntreeJournal e = entreeDeLaLigne(requete);
         const auto contenu = lireContenu(requete.value(7), requete.value(8));
         if (!contenu)
-            throw ErreurJournal(messageEchec(Action::Lire, fichier_,
-                                             {"la lecture n° " + std::to_string(id) +
-                                                  " est endommagée",
-                                              "reading no. " + std::to_string(id) +
-                                                  " is damaged"}));
+            throw ErreurJournal(
+                messageEchec(Action::Lire, fichier_,
+                             {"la lecture n° " + std::to_string(id) + " est endommagée",
+                              "reading no. " + std::to_string(id) + " is damaged"}));
         e.record = contenu->record;
         return e;
     } catch (const EchecSql& echec) {
@@ -917,16 +926,16 @@ std::vector<MoisJournal> Journal::moisTenus() const {
     std::vector<MoisJournal> mois;
     if (etat_ != Etat::Ouvert) return mois;
     try {
-        QSqlQuery requete = executer(QSqlDatabase::database(connexion_, false),
-                                     QStringLiteral("SELECT quand FROM entrees ORDER BY quand DESC"));
+        QSqlQuery requete =
+            executer(QSqlDatabase::database(connexion_, false),
+                     QStringLiteral("SELECT quand FROM entrees ORDER BY quand DESC"));
         // Newest first: a month's readings follow one another, and only its first one needs a
         // conversion to local time.
         qint64 debutDuMois = 0;
         while (requete.next()) {
             const qint64 quand = requete.value(0).toLongLong();
             if (mois.empty() || quand < debutDuMois) {
-                const QDate jour =
-                    QDateTime::fromMSecsSinceEpoch(quand, Qt::LocalTime).date();
+                const QDate jour = QDateTime::fromMSecsSinceEpoch(quand, Qt::LocalTime).date();
                 mois.push_back({jour.year(), jour.month(), 0});
                 debutDuMois = periodeDuMois(jour.year(), jour.month()).debut.toMSecsSinceEpoch();
             }
@@ -942,12 +951,12 @@ QByteArray Journal::exporterJson() const {
     QByteArray sortie = "[";
     if (etat_ == Etat::Ouvert) {
         try {
-            QSqlQuery requete = executer(
-                QSqlDatabase::database(connexion_, false),
-                QStringLiteral("SELECT ") + colonnesEntree +
-                    QStringLiteral(", c.tailleRecord, c.contenu FROM entrees e"
-                                   " LEFT JOIN contenus c ON c.id = e.id"
-                                   " ORDER BY e.quand DESC, e.id DESC"));
+            QSqlQuery requete =
+                executer(QSqlDatabase::database(connexion_, false),
+                         QStringLiteral("SELECT ") + colonnesEntree +
+                             QStringLiteral(", c.tailleRecord, c.contenu FROM entrees e"
+                                            " LEFT JOIN contenus c ON c.id = e.id"
+                                            " ORDER BY e.quand DESC, e.id DESC"));
             bool premiere = true;
             while (requete.next()) {
                 const EntreeJournal e = entreeDeLaLigne(requete);

@@ -131,7 +131,8 @@ TEST(Journal, EveryKindOfNoteComesBackAsItWasKept) {
     const QString notes[] = {
         "",
         "Une note simple.",
-        QString::fromUtf8("🌙✨ rêve d’eau 👩‍👩‍👧 — ça ira ! « oui » 日本語 עברית"),
+        QString::fromUtf8("🌙✨ rêve d’eau 👩‍👩‍👧 — ça ira ! « oui » 日本語 "
+                          "עברית"),
         QString("'); DROP TABLE entrees; -- \" ` % _ \\ ? :1 @a $b\n\r\n\ttab"),
         QString(10000, QChar(0xE9)) + QString::fromUtf8("🌕"),
     };
@@ -219,8 +220,8 @@ TEST(Journal, SearchFiltersNotesAndDeletion) {
         std::vector<qint64> trouves;
         for (const auto& e : j.lister({k.recherche, k.tirage, k.annee, k.mois}))
             trouves.push_back(e.id);
-        EXPECT_EQ(trouves, k.attendus) << k.recherche.toStdString() << " " << k.tirage << " "
-                                       << k.annee << "-" << k.mois;
+        EXPECT_EQ(trouves, k.attendus)
+            << k.recherche.toStdString() << " " << k.tirage << " " << k.annee << "-" << k.mois;
     }
     EXPECT_EQ(j.moisTenus(), (std::vector<MoisJournal>{{2024, 4, 1}, {2024, 3, 2}}));
 
@@ -423,46 +424,57 @@ TEST(Journal, AFileThatIsNoSoundJournalIsSetAsideOrRefusedNeverWrittenOver) {
     const Cas cas[] = {
         {"garbage", [](const QString& f) { ecrire(f, QByteArray(3000, 'z')); },
          "n'est pas un journal", ".endommage"},
-        {"short, with a header", [](const QString& f) { ecrire(f, "SQLite format 3"); },
-         "tronqué", ".endommage"},
-        {"truncated at a page", [&](const QString& f) {
+        {"short, with a header", [](const QString& f) { ecrire(f, "SQLite format 3"); }, "tronqué",
+         ".endommage"},
+        {"truncated at a page",
+         [&](const QString& f) {
              journalValide(f);
              ASSERT_TRUE(QFile::resize(f, 4096 * 3));
          },
          "tronqué", ".endommage"},
-        {"truncated mid-page", [&](const QString& f) {
+        {"truncated mid-page",
+         [&](const QString& f) {
              journalValide(f);
              ASSERT_TRUE(QFile::resize(f, QFileInfo(f).size() - 1000));
          },
          "tronqué", ".endommage"},
         {"damaged pages", abimer(4096, 4096 * 3, '\x55'), "endommagé", ".endommage"},
         {"another program's database",
-         [](const QString& f) { executerSql(f, {"CREATE TABLE autre (x)", "INSERT INTO autre VALUES (1)"}); },
+         [](const QString& f) {
+             executerSql(f, {"CREATE TABLE autre (x)", "INSERT INTO autre VALUES (1)"});
+         },
          "n'est pas un journal", ".endommage"},
-        {"a newer version", [&](const QString& f) {
+        {"a newer version",
+         [&](const QString& f) {
              journalValide(f);
              executerSql(f, {"PRAGMA user_version = 2"});
          },
          "plus récente", ".version-2"},
         {"an empty database (version 0)",
-         [](const QString& f) { executerSql(f, {"CREATE TABLE t (x)", "DROP TABLE t"}); }, nullptr,
-         "-"},
-        {"an earlier one set aside", [](const QString& f) {
+         [](const QString& f) {
+             executerSql(f, {"CREATE TABLE t (x)", "DROP TABLE t"});
+         },
+         nullptr, "-"},
+        {"an earlier one set aside",
+         [](const QString& f) {
              ecrire(f + ".endommage", "earlier");
              ecrire(f, QByteArray(600, 'y'));
          },
          "n'est pas un journal", ".endommage-2"},
-        {"a FIFO", [](const QString& f) {
+        {"a FIFO",
+         [](const QString& f) {
              QDir().mkpath(QFileInfo(f).path());
              mkfifo(QFile::encodeName(f).constData(), 0600);
          },
          "pas un fichier ordinaire", ""},
-        {"a link to /dev/null", [](const QString& f) {
+        {"a link to /dev/null",
+         [](const QString& f) {
              QDir().mkpath(QFileInfo(f).path());
              QFile::link("/dev/null", f);
          },
          "pas un fichier ordinaire", ""},
-        {"a dangling link", [](const QString& f) {
+        {"a dangling link",
+         [](const QString& f) {
              QDir().mkpath(QFileInfo(f).path());
              QFile::link(f + ".cible", f);
          },
@@ -476,7 +488,8 @@ TEST(Journal, AFileThatIsNoSoundJournalIsSetAsideOrRefusedNeverWrittenOver) {
         const QString f = dossier.filePath("Ludicorium/lunespiral-journal.sqlite");
         k.preparer(f);
         const QByteArray avant = octets(f);
-        const QStringList contenuAvant = QDir(QFileInfo(f).path()).entryList(QDir::AllEntries | QDir::System);
+        const QStringList contenuAvant =
+            QDir(QFileInfo(f).path()).entryList(QDir::AllEntries | QDir::System);
         {
             // Reading says so and changes nothing.
             Journal lecture(f, Mode::Lecture);
@@ -507,7 +520,8 @@ TEST(Journal, AFileThatIsNoSoundJournalIsSetAsideOrRefusedNeverWrittenOver) {
             EXPECT_THROW(j.garder(entree(1)), ErreurJournal);
             EXPECT_FALSE(QFile::exists(f + ".cible"));
         } else {
-            EXPECT_TRUE(contient(j.avertissement(), ("« lunespiral-journal.sqlite" + aCote + " »").c_str()))
+            EXPECT_TRUE(
+                contient(j.avertissement(), ("« lunespiral-journal.sqlite" + aCote + " »").c_str()))
                 << *j.avertissement();
             EXPECT_EQ(octets(f + QString::fromStdString(aCote)), avant) << "kept untouched";
             EXPECT_EQ(j.garder(entree(1)).id, 1);
