@@ -998,9 +998,10 @@ QByteArray Journal::exporterJson() const {
 }
 
 PeriodeJournal Journal::periodeDuMois(int annee, int mois) {
-    const QDate premier(annee, mois, 1);
+    const QDate premier(annee, mois == 0 ? 1 : mois, 1);
+    const QDate suivant = mois == 0 ? premier.addYears(1) : premier.addMonths(1);
     return {QDateTime(premier, QTime(0, 0), Qt::LocalTime).toUTC(),
-            QDateTime(premier.addMonths(1), QTime(0, 0), Qt::LocalTime).toUTC()};
+            QDateTime(suivant, QTime(0, 0), Qt::LocalTime).toUTC()};
 }
 
 } // namespace lunespiral

@@ -21,8 +21,8 @@ struct FiltreJournal {
     // order, case and accents ignored; symbols (emoji) found in the note as they are.
     QString recherche;
     int tirage = 0; // 1..3, or 0 for every spread
-    int annee = 0;  // with `mois` (1..12), one month of local time; 0 for all
-    int mois = 0;
+    int annee = 0;  // a year of local time, or 0 for all
+    int mois = 0;   // with `annee`, one month of it (1..12); 0 for the whole year
 };
 
 // A month of local time that holds kept readings, and how many.
@@ -96,7 +96,7 @@ public:
     // embedded as JSON under "lecture".
     QByteArray exporterJson() const;
 
-    // The month of local time as a period.
+    // A month of local time as a period; month 0 for the whole year.
     static PeriodeJournal periodeDuMois(int annee, int mois);
 
 private:

@@ -131,8 +131,9 @@ TEST(Journal, EveryKindOfNoteComesBackAsItWasKept) {
     const QString notes[] = {
         "",
         "Une note simple.",
-        QString::fromUtf8("🌙✨ rêve d’eau 👩‍👩‍👧 — ça ira ! « oui » 日本語 "
-                          "עברית"),
+        QString::fromUtf8(
+            "🌙✨ rêve d’eau 👩‍👩‍👧 — ça ira ! « oui » 日本語 "
+            "עברית"),
         QString("'); DROP TABLE entrees; -- \" ` % _ \\ ? :1 @a $b\n\r\n\ttab"),
         QString(10000, QChar(0xE9)) + QString::fromUtf8("🌕"),
     };
@@ -215,6 +216,7 @@ TEST(Journal, SearchFiltersNotesAndDeletion) {
         {"", 0, 2024, 3, {b, a}},
         {"", 0, 2024, 4, {c}},
         {"", 0, 2023, 3, {}},
+        {"", 0, 2024, 0, {c, b, a}},
     };
     for (const Cas& k : cas) {
         std::vector<qint64> trouves;
