@@ -8,6 +8,7 @@
 #include "Application.h"
 #include "BoiteMessage.h"
 #include "Chaines.h"
+#include "ChargeurAide.h"
 #include "Demarrage.h"
 #include "DonneesEssai.h"
 #include "Globales.h"
@@ -29,7 +30,11 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextBrowser>
+#include <QTextFrame>
+#include <QTextTable>
 
 #include <csignal>
 #include <fcntl.h>
@@ -420,31 +425,55 @@ private slots:
     }
 
     // Help files that ask more than a help file should: the viewer takes only the file itself
-    // and the pictures beside it, refuses what Qt could not lay out, and says so.
+    // and the pictures beside it, brings what Qt would lay out for ever within bounds, refuses
+    // what Qt could not lay out, and says so.
     void aideHostile_data() {
         QTest::addColumn<QByteArray>("html");
         QTest::addColumn<QString>("message"); // part of the message, empty when the help opens
+        QTest::addColumn<int>("budget");      // ms allowed for the layout, -1 for the usual
         const QByteArray debut = "<html><head><title>Aide</title></head><body>";
+        // Qt read every picture the help file's resources did not give, wherever it was.
         QTest::newRow("pictures from elsewhere")
             << debut + "<img src=\"/dev/zero\"><img src=\"../../etc/hostname\"><img "
-                       "src=\"file:///dev/zero\">"
-                       "<img src=\"point.png\"><p><a href=\"file:///etc/hostname\">local</a> "
+                       "src=\"file:///dev/zero\"><img src=\"/etc/hostname\"><img "
+                       "src=\"fifo.png\"><img src=\"point.png\"><img src=\"point.png\" "
+                       "width=\"2000000000\"><table background=\"/etc/hostname\"><tr><td "
+                       "style=\"background-image:url(file:///dev/zero)\">x</td></tr></table>"
+                       "<p><a href=\"file:///etc/hostname\">local</a> "
                        "<a href=\"http://example.org/\">web</a></p></body></html>"
-            << QString();
+            << QString() << -1;
+        // 60 bytes that held the program at full load for ever.
+        QTest::newRow("a cell padding of two billion pixels")
+            << debut + "<table cellpadding=\"2000000000\"><tr><td>x</td></tr></table>" << QString()
+            << -1;
+        QTest::newRow("a font of 20,000 pixels")
+            << debut + "<p style=\"font-size:20000px; margin:2000000000px\">x</p>" << QString()
+            << -1;
+        // 41.6 s and 7.9 s of a frozen program.
+        QTest::newRow("a word of 950,000 letters")
+            << debut + "<p>" + QByteArray(950'000, 'x') + "</p>" << QString() << -1;
+        QTest::newRow("400,000 accents on one letter")
+            << debut + "<p>a" + QByteArray("\xcc\x81").repeated(400'000) + "</p>" << QString()
+            << -1;
         QTest::newRow("3000 nested tables")
-            << debut + QByteArray("<table><tr><td>").repeated(3000) << "trop complexe";
+            << debut + QByteArray("<table><tr><td>").repeated(3000) << "trop complexe" << -1;
         // Few tags, but each paragraph would be laid out 4,096 times (some fifteen seconds).
         QTest::newRow("text in 12 nested tables")
             << debut + QByteArray("<table><tr><td>").repeated(12) +
                    QByteArray("<p>Un paragraphe assez long.").repeated(400)
-            << "trop complexe";
-        QTest::newRow("over a megabyte") << debut + QByteArray(1 << 20, 'x') << "trop volumineux";
-        QTest::newRow("a read error") << QByteArray("/proc/self/mem") << "ne peut pas être lu";
+            << "trop complexe" << -1;
+        QTest::newRow("a layout past its time") << debut + "<p>Aide</p>"
+                                                << "trop complexe" << 0;
+        QTest::newRow("over a megabyte")
+            << debut + QByteArray(1 << 20, 'x') << "trop volumineux" << -1;
+        QTest::newRow("a read error")
+            << QByteArray("/proc/self/mem") << "ne peut pas être lu" << -1;
     }
 
     void aideHostile() {
         QFETCH(QByteArray, html);
         QFETCH(QString, message);
+        QFETCH(int, budget);
         const QString d = donneesCompletes();
         QFile::remove(d + "lunespfr.hlp");
         if (html.startsWith('/'))
@@ -454,10 +483,14 @@ private slots:
         QImage point(1, 1, QImage::Format_RGB32);
         point.fill(Qt::red);
         QVERIFY(point.save(d + "point.png"));
+        QCOMPARE(::mkfifo(QFile::encodeName(d + "fifo.png").constData(), 0600), 0);
         demarrerAvec(d, nouveauDossier());
         VisionneuseAide& visionneuse = VisionneuseAide::instance();
         visionneuse.close();
+        const auto budgetUsuel = VisionneuseAide::budget;
+        if (budget >= 0) VisionneuseAide::budget = std::chrono::milliseconds(budget);
         cliquer("TSBAide");
+        VisionneuseAide::budget = budgetUsuel;
         if (!message.isEmpty()) {
             QCOMPARE(boites_.size(), 1);
             QVERIFY2(boites_.first().contains(message), qPrintable(boites_.first()));
@@ -467,28 +500,51 @@ private slots:
         QCOMPARE(boites_, QStringList());
         QVERIFY(visionneuse.isVisible());
         QTextBrowser* navigateur = visionneuse.navigateur();
+        QTextDocument* document = navigateur->document();
         QCOMPARE(navigateur->documentTitle(), QStringLiteral("Aide"));
-        // The picture beside the help file is there; those from elsewhere are empty.
-        auto image = [navigateur](const char* nom) {
-            const QVariant v =
-                navigateur->document()->resource(QTextDocument::ImageResource, QUrl(nom));
-            return v.typeId() == QMetaType::QByteArray ? QImage::fromData(v.toByteArray())
-                                                       : qvariant_cast<QImage>(v);
-        };
-        QCOMPARE(image("point.png").pixel(0, 0), QColor(Qt::red).rgb());
-        for (const char* ailleurs : {"/dev/zero", "../../etc/hostname", "file:///dev/zero"})
-            QVERIFY2(image(ailleurs).isNull(), ailleurs);
+        // Only the picture beside the help file is left, under a name of the document's own
+        // that is no file; it is held in the document. Every measure is within bounds, and no
+        // character carries more than a few marks.
+        QStringList images;
+        for (QTextBlock bloc = document->begin(); bloc.isValid(); bloc = bloc.next()) {
+            QVERIFY(bloc.blockFormat().topMargin() <= 200);
+            QTextBoundaryFinder grappes(QTextBoundaryFinder::Grapheme, bloc.text());
+            for (qsizetype avant = 0, p = grappes.toNextBoundary(); p > 0;
+                 avant = p, p = grappes.toNextBoundary())
+                QVERIFY(p - avant <= 32);
+            for (auto it = bloc.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat f = it.fragment().charFormat();
+                QVERIFY(f.fontPointSize() <= 200 &&
+                        f.intProperty(QTextFormat::FontPixelSize) <= 200);
+                if (!f.isImageFormat()) continue;
+                images << f.toImageFormat().name();
+                QVERIFY(f.toImageFormat().width() <= 4000);
+                const QVariant v =
+                    document->resource(QTextDocument::ImageResource, QUrl("qrc" + images.last()));
+                QCOMPARE(qvariant_cast<QImage>(v).pixel(0, 0), QColor(Qt::red).rgb());
+            }
+        }
+        for (const QString& nom : images) QVERIFY2(nomImageInterne(nom), qPrintable(nom));
+        if (QTest::currentDataTag() == QByteArray("pictures from elsewhere"))
+            QCOMPARE(images.size(), 2);
+        for (QTextFrame* cadre : document->rootFrame()->childFrames())
+            if (auto* table = qobject_cast<QTextTable*>(cadre))
+                QVERIFY(table->format().cellPadding() <= 200);
         // The links, clicked: a local file is refused, the web goes to the desktop's browser.
         QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "ouvrirLien");
         liensOuverts_.clear();
         for (const char* lien : {"local", "web"}) {
-            QTextCursor texte = navigateur->document()->find(QString::fromLatin1(lien));
+            QTextCursor texte = document->find(QString::fromLatin1(lien));
+            if (texte.isNull()) continue;
             texte.setPosition(texte.selectionStart() + 1);
             QTest::mouseClick(navigateur->viewport(), Qt::LeftButton, {},
                               navigateur->cursorRect(texte).center());
         }
         QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-        QCOMPARE(liensOuverts_, QList<QUrl>{QUrl("http://example.org/")});
+        if (document->find(QStringLiteral("web")).isNull())
+            QCOMPARE(liensOuverts_, QList<QUrl>());
+        else
+            QCOMPARE(liensOuverts_, QList<QUrl>{QUrl("http://example.org/")});
         QCOMPARE(navigateur->documentTitle(), QStringLiteral("Aide"));
         QVERIFY(navigateur->source().isEmpty());
         visionneuse.close();
@@ -681,6 +737,10 @@ private slots:
             << "sansConfig" << e800 << QByteArray() << QStringList{"pour cette session"};
         QTest::newRow("a relative XDG_CONFIG_HOME")
             << "configRelative" << e800 << QByteArray() << QStringList();
+        // Qt looked for a picture the help file did not give in the current directory, under 15
+        // suffixes, and opened a FIFO there, or one named by its path, for ever.
+        QTest::newRow("help pictures that are FIFOs, here and elsewhere")
+            << "aideFifo" << e800 << QByteArray() << QStringList();
         for (const char* ecran : {"800x600", "1920x1080"})
             for (const char* ppp : {"1", "10", "96", "100000"})
                 QTest::addRow("QT_FONT_DPI=%s on %s", ppp, ecran)
@@ -740,6 +800,14 @@ private slots:
             QCOMPARE(::mkfifo(reglages.c_str(), 0600), 0);
         } else if (cas == "verrou") {
             QCOMPARE(::symlink("/dev/zero", (reglages + ".lock").c_str()), 0);
+        } else if (cas == "aideFifo") {
+            QCOMPARE(::mkfifo((courant + "x.png").c_str(), 0600), 0);
+            QCOMPARE(::mkfifo((racine + "fifo").c_str(), 0600), 0);
+            QCOMPARE(::unlink((programme + "lunespfr.hlp").c_str()), 0);
+            ecrire(QFile::decodeName(QByteArray::fromStdString(programme + "lunespfr.hlp")),
+                   "<html><head><title>Lunespiral – Aide</title></head><body><img src=\"x.png\">"
+                   "<img src=\"" +
+                       QByteArray::fromStdString(racine) + "fifo\"></body></html>");
         }
         const bool racineConfiguree = QFileInfo::exists(QStringLiteral("/.config/Ludicorium"));
 
@@ -797,9 +865,10 @@ private slots:
             QVERIFY(QFile::exists(QFile::decodeName(QByteArray::fromStdString(racine)) +
                                   ".config/Ludicorium/LUNESPIRAL 2000.ini"));
         }
-        QCOMPARE(QDir(QFile::decodeName(QByteArray::fromStdString(courant)))
-                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-                 QStringList());
+        QCOMPARE(
+            QDir(QFile::decodeName(QByteArray::fromStdString(courant)))
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+            cas == "aideFifo" ? QStringList{"x.png"} : QStringList());
         if (!racineConfiguree) QVERIFY(!QFileInfo::exists(QStringLiteral("/.config/Ludicorium")));
     }
 };
