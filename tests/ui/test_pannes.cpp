@@ -41,6 +41,7 @@
 #include <filesystem>
 #include <poll.h>
 #include <random>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -580,6 +581,13 @@ private slots:
                    "optionMinRange=@ByteArray(\\x2\\0\\0\\0)\noptionMaxRange=@ByteArray("
                    "\\x14\\0\\0\\0\\0)\n"
             << QStringLiteral("« verif » illisible");
+        // Ten numbers from 5 to 5: the bar described ten where one was drawn.
+        QTest::newRow("more numbers than the range holds")
+            << section +
+                   "verif=@ByteArray(\\x1)\noptionNbNumerosDeLaChance=@ByteArray(\\n\\0\\0\\0)\n"
+                   "optionMinRange=@ByteArray(\\x5\\0\\0\\0)\noptionMaxRange=@ByteArray("
+                   "\\x5\\0\\0\\0)\n"
+            << QString();
         QTest::newRow("out of range")
             << section +
                    "verif=@ByteArray(\\x1)\noptionNbNumerosDeLaChance=@ByteArray(\\v\\0\\0\\0)\n"
@@ -615,7 +623,13 @@ private slots:
         const OptionsChance enVigueur = optionsChance();
         cliquer("imageTirageEnCroix");
         poserToutes(4);
-        QVERIFY(!c<Panneau>("panelInformations")->text().isEmpty());
+        // As many numbers shown as the bar's description says.
+        const QString numeros = c<Panneau>("panelInformations")->text();
+        QCOMPARE(numeros.split(" - ").size(), enVigueur.optionNbNumerosDeLaChance);
+        QVERIFY(c<Panneau>("panelInformations")
+                    ->toolTip()
+                    .startsWith(
+                        QStringLiteral("Vos %1 numéros").arg(enVigueur.optionNbNumerosDeLaChance)));
         // The repaired file reads back whole: the next start is silent and finds the same options.
         arreter();
         demarrerAvec(donneesCompletes(), copieDe(config));
@@ -635,7 +649,8 @@ private slots:
         QCOMPARE(boites_, QStringList()); // reading needs no write
         choisirOptions(3, 1, 10);
         QCOMPARE(boites_.size(), 1);
-        QVERIFY(boites_.first().contains("ne peut pas être écrit"));
+        QVERIFY2(boites_.first().contains("ne peut pas être écrit (il est protégé en écriture)"),
+                 qPrintable(boites_.first()));
         QCOMPARE(optionsChance(), (OptionsChance{1, 3, 1, 10})); // in force for this run
         QCOMPARE(lire(fichierReglages(config)), avant);
     }
@@ -647,7 +662,9 @@ private slots:
         ecrire(bloqueur, "pas un dossier");
         demarrerAvec(donneesCompletes(), bloqueur + '/');
         QCOMPARE(boites_.size(), 1);
-        QVERIFY2(boites_.first().contains("ne peut pas être écrit"), qPrintable(boites_.first()));
+        QVERIFY2(
+            boites_.first().contains("ne peut pas être écrit (son dossier ne peut pas être créé)"),
+            qPrintable(boites_.first()));
         QCOMPARE(optionsChance(), (OptionsChance{1, 6, 1, 49}));
         // The program goes on with the defaults; a save from the dialog is refused the same way.
         cliquer("imageTirageBohemiens");
@@ -659,23 +676,56 @@ private slots:
         QCOMPARE(lire(bloqueur), QByteArray("pas un dossier"));
     }
 
+    // A save that fails part-way: the message says why, and the file is byte for byte the one
+    // before. A file-size limit makes the write fail for root too; a full disk is a tmpfs of
+    // 16 KB, which only root can mount.
+    void unEnregistrementRateLaisseLeFichierIntact_data() {
+        QTest::addColumn<bool>("disquePlein");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("a file-size limit") << false << "l'écriture a échoué";
+        QTest::newRow("a full disk") << true << "le disque est plein";
+    }
+
     void unEnregistrementRateLaisseLeFichierIntact() {
+        QFETCH(bool, disquePlein);
+        QFETCH(QString, cause);
         const QString config = nouveauDossier();
+        struct Demontage {
+            QString point;
+            ~Demontage() {
+                if (!point.isEmpty()) ::umount2(QFile::encodeName(point).constData(), MNT_DETACH);
+            }
+        } demontage;
+        if (disquePlein) {
+            if (::mount("tmpfs", QFile::encodeName(config).constData(), "tmpfs", 0, "size=16k") !=
+                0)
+                QSKIP("a small disk needs root to mount it");
+            demontage.point = config;
+        }
         demarrerAvec(donneesCompletes(), config);
         choisirOptions(8, 2, 30);
         const QByteArray avant = lire(fichierReglages(config));
-        // A file-size limit makes the write fail part-way, for root too.
         rlimit ancienne{};
         QCOMPARE(::getrlimit(RLIMIT_FSIZE, &ancienne), 0);
         const auto ancienSignal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit petite = ancienne;
-        petite.rlim_cur = 64;
-        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &petite), 0);
+        if (disquePlein) {
+            // What the disk still holds goes to a file of the test's own.
+            QFile plein(config + "plein");
+            QVERIFY(plein.open(QIODevice::WriteOnly));
+            while (plein.write(QByteArray(4096, 'x')) > 0 && plein.flush()) {
+            }
+        } else {
+            rlimit petite = ancienne;
+            petite.rlim_cur = 64;
+            QCOMPARE(::setrlimit(RLIMIT_FSIZE, &petite), 0);
+        }
         choisirOptions(3, 1, 10);
         QCOMPARE(::setrlimit(RLIMIT_FSIZE, &ancienne), 0);
         std::signal(SIGXFSZ, ancienSignal);
         QCOMPARE(boites_.size(), 1);
-        QVERIFY(boites_.first().contains("ne peut pas être écrit"));
+        QVERIFY2(boites_.first().contains("ne peut pas être écrit (" + cause + ")"),
+                 qPrintable(boites_.first()));
+        QVERIFY2(!boites_.first().contains("verif"), qPrintable(boites_.first()));
         QCOMPARE(lire(fichierReglages(config)), avant);
         QCOMPARE(QDir(config + "Ludicorium").entryList(QDir::Files | QDir::Hidden),
                  QStringList{"LUNESPIRAL 2000.ini"});
@@ -732,7 +782,8 @@ private slots:
         QTest::newRow("a FIFO for the settings file")
             << "reglages" << e800 << QByteArray() << QStringList{"n'est pas un fichier ordinaire"};
         QTest::newRow("the settings lock a link to /dev/zero")
-            << "verrou" << e800 << QByteArray() << QStringList{"ne peut pas être écrit"};
+            << "verrou" << e800 << QByteArray()
+            << QStringList{"ne peut pas être écrit (son verrou « LUNESPIRAL 2000.ini.lock »"};
         QTest::newRow("neither HOME nor XDG_CONFIG_HOME")
             << "sansConfig" << e800 << QByteArray() << QStringList{"pour cette session"};
         QTest::newRow("a relative XDG_CONFIG_HOME")
