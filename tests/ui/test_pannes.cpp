@@ -39,6 +39,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <poll.h>
 #include <random>
 #include <sys/mount.h>
@@ -86,9 +87,10 @@ struct Execution {
 };
 
 // Runs the program at `programme` from `dossier` with `environnement`, its output gathered;
-// killed after `delai` ms. Paths are bytes: a directory's name may be anything.
+// killed after `delai` ms. Paths are bytes: a directory's name may be anything. `memoire`, when
+// given, limits the address space (ulimit -v), in bytes.
 Execution executer(const QByteArray& programme, const QByteArray& dossier,
-                   const QByteArrayList& environnement, int delai) {
+                   const QByteArrayList& environnement, int delai, rlim_t memoire = 0) {
     Execution e;
     std::vector<char*> env;
     for (const QByteArray& v : environnement) env.push_back(const_cast<char*>(v.constData()));
@@ -100,6 +102,8 @@ Execution executer(const QByteArray& programme, const QByteArray& dossier,
     if (pid == 0) {
         ::dup2(tube[1], STDOUT_FILENO);
         ::dup2(tube[1], STDERR_FILENO);
+        const rlimit limite{memoire, memoire};
+        if (memoire > 0) ::setrlimit(RLIMIT_AS, &limite);
         if (::chdir(dossier.constData()) == 0) ::execve(argv[0], argv, env.data());
         ::_exit(127);
     }
@@ -130,6 +134,45 @@ Execution executer(const QByteArray& programme, const QByteArray& dossier,
     e.lignes = QString::fromUtf8(sortie).split('\n');
     return e;
 }
+
+// An X server of its own, for a case that needs a real display: its display number, or -1
+// when Xvfb cannot be started. Stopped by its process id.
+struct ServeurX {
+    pid_t pid = -1;
+    int affichage = -1;
+    ServeurX() {
+        int tube[2];
+        if (::pipe2(tube, O_CLOEXEC) != 0) return;
+        pid = ::fork();
+        if (pid == 0) {
+            ::dup2(tube[1], 3);
+            const int nul = ::open("/dev/null", O_RDWR);
+            ::dup2(nul, STDOUT_FILENO);
+            ::dup2(nul, STDERR_FILENO);
+            ::execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten",
+                     "tcp", nullptr);
+            ::_exit(127);
+        }
+        ::close(tube[1]);
+        // Held open while the server runs: it writes the number and the line's end apart, and
+        // ends when it cannot.
+        lecture = tube[0];
+        char tampon[16] = {};
+        pollfd attente{lecture, POLLIN, 0};
+        if (::poll(&attente, 1, 10000) == 1 && ::read(lecture, tampon, sizeof tampon - 1) > 0)
+            affichage = std::atoi(tampon);
+    }
+    ~ServeurX() {
+        if (pid > 0) {
+            ::kill(pid, SIGTERM);
+            ::waitpid(pid, nullptr, 0);
+        }
+        if (lecture >= 0) ::close(lecture);
+    }
+    int lecture = -1;
+    ServeurX(const ServeurX&) = delete;
+    ServeurX& operator=(const ServeurX&) = delete;
+};
 
 // The built program with its data and help files, linked (or copied) into `dossier`.
 void installerProgramme(const std::string& dossier) {
@@ -767,7 +810,7 @@ private slots:
     void programmeReel_data() {
         QTest::addColumn<QString>("cas");
         QTest::addColumn<QString>("ecran");
-        QTest::addColumn<QByteArray>("ppp"); // QT_FONT_DPI, if any
+        QTest::addColumn<QByteArray>("variable"); // an environment variable of the case
         QTest::addColumn<QStringList>("boites");
         const QString e800 = QStringLiteral("800x600");
         // The pair file counts as missing, hence the cross's range error; the domain file too.
@@ -792,17 +835,31 @@ private slots:
         // suffixes, and opened a FIFO there, or one named by its path, for ever.
         QTest::newRow("help pictures that are FIFOs, here and elsewhere")
             << "aideFifo" << e800 << QByteArray() << QStringList();
+        // A scale that Qt would carry to a screen of 8 pixels, or text a tenth of its size.
         for (const char* ecran : {"800x600", "1920x1080"})
-            for (const char* ppp : {"1", "10", "96", "100000"})
-                QTest::addRow("QT_FONT_DPI=%s on %s", ppp, ecran)
-                    << "ppp" << QString::fromLatin1(ecran) << QByteArray(ppp) << QStringList();
+            for (const char* variable :
+                 {"QT_FONT_DPI=1", "QT_FONT_DPI=10", "QT_FONT_DPI=96", "QT_FONT_DPI=100000",
+                  "QT_SCALE_FACTOR=0.1", "QT_SCALE_FACTOR=100"})
+                QTest::addRow("%s on %s", variable, ecran)
+                    << "echelle" << QString::fromLatin1(ecran) << QByteArray(variable)
+                    << QStringList();
+        // On a display with no session bus, Qt's accessibility had D-Bus start one
+        // (dbus-launch), which outlived the program and wrote under ~/.dbus.
+        QTest::newRow("a display without a session bus")
+            << "sansBus" << e800 << QByteArray() << QStringList();
+        // Qt waited for ever on a thread it could not start: now the program says it cannot.
+        QTest::newRow("an address space of 100 MB")
+            << "memoire" << e800 << QByteArray() << QStringList();
     }
 
     void programmeReel() {
         QFETCH(QString, cas);
         QFETCH(QString, ecran);
-        QFETCH(QByteArray, ppp);
+        QFETCH(QByteArray, variable);
         QFETCH(QStringList, boites);
+#ifdef LUNESPIRAL_SANITIZE
+        if (cas == "memoire") QSKIP("the sanitizers need the whole address space");
+#endif
         const std::string racine = QFile::encodeName(nouveauDossier()).toStdString();
         // QTemporaryDir cannot name a directory that is not UTF-8, so cannot remove it.
         struct Nettoyage {
@@ -822,20 +879,32 @@ private slots:
         installerProgramme(programme);
         if (cas == "latin1SansAide") QCOMPARE(::unlink((programme + "lunespfr.hlp").c_str()), 0);
 
+        std::optional<ServeurX> serveur;
+        if (cas == "sansBus") {
+            serveur.emplace();
+            if (serveur->affichage < 0) QSKIP("Xvfb is needed for a real display");
+        }
         QByteArrayList environnement;
         const QByteArrayList remplacees{
-            "QT_QPA_PLATFORM=", "QT_FONT_DPI=", "XDG_CONFIG_HOME=", "HOME=",
+            "DISPLAY=",         "WAYLAND_DISPLAY=", "DBUS_SESSION_BUS_ADDRESS=",
+            "XDG_RUNTIME_DIR=", "QT_QPA_PLATFORM=", "QT_FONT_DPI=",
+            "QT_SCALE_FACTOR=", "XDG_CONFIG_HOME=", "HOME=",
             "LD_PRELOAD=",      "ASAN_OPTIONS="};
         for (char** v = environ; *v; ++v)
             if (std::none_of(remplacees.begin(), remplacees.end(),
                              [v](const QByteArray& nom) { return QByteArray(*v).startsWith(nom); }))
                 environnement << *v;
-        environnement << "QT_QPA_PLATFORM=offscreen:configfile=" ECRANS "/" + ecran.toLatin1() +
-                             ".json"
-                      << "LD_PRELOAD=" PILOTE
+        if (serveur)
+            environnement << "QT_QPA_PLATFORM=xcb"
+                          << "DISPLAY=:" + QByteArray::number(serveur->affichage)
+                          << "HOME=" + QByteArray::fromStdString(racine);
+        else
+            environnement << "QT_QPA_PLATFORM=offscreen:configfile=" ECRANS "/" + ecran.toLatin1() +
+                                 ".json";
+        environnement << "LD_PRELOAD=" PILOTE
                       // The driver comes before the sanitizers' runtime, which is harmless here.
                       << "ASAN_OPTIONS=" + qgetenv("ASAN_OPTIONS") + ":verify_asan_link_order=0";
-        if (!ppp.isEmpty()) environnement << "QT_FONT_DPI=" + ppp;
+        if (!variable.isEmpty()) environnement << variable;
         if (cas == "configRelative")
             environnement << "XDG_CONFIG_HOME=config"
                           << "HOME=" + QByteArray::fromStdString(racine);
@@ -863,9 +932,16 @@ private slots:
         const bool racineConfiguree = QFileInfo::exists(QStringLiteral("/.config/Ludicorium"));
 
         const Execution e = executer(QByteArray::fromStdString(programme + "lunespiral"),
-                                     QByteArray::fromStdString(courant), environnement, 60000);
+                                     QByteArray::fromStdString(courant), environnement, 60000,
+                                     cas == "memoire" ? rlim_t{100} << 20 : 0);
         const QString sortie = e.lignes.join(QLatin1Char('\n'));
         QVERIFY2(e.termine, qPrintable("no end within a minute:\n" + sortie));
+        if (cas == "memoire") {
+            QCOMPARE(e.statut, 1);
+            QVERIFY2(sortie.contains("Lunespiral ne peut pas démarrer : la mémoire"),
+                     qPrintable(sortie));
+            return;
+        }
         QVERIFY2(e.statut == 0 && e.lignes.contains(QStringLiteral("fin")), qPrintable(sortie));
         QStringList vues;
         for (const QString& l : e.lignes)
@@ -884,6 +960,8 @@ private slots:
         QCOMPARE(mesures.size(), 4);
         const QRect surface(0, 0, mesures[1].toInt(), mesures[2].toInt());
         const double rapport = mesures[3].toDouble();
+        // Qt's scale within half to four times the screen's own, whatever the environment asks.
+        QVERIFY2(rapport >= 0.5 && rapport <= 4, qPrintable(mesures.join(' ')));
         const QHash<QString, QSize> designs{{"frmSplash", {455, 304}},
                                             {"frmConfigurationChance", {440, 145}}};
         int fenetres = 0;
@@ -915,6 +993,9 @@ private slots:
         } else if (cas == "configRelative") {
             QVERIFY(QFile::exists(QFile::decodeName(QByteArray::fromStdString(racine)) +
                                   ".config/Ludicorium/LUNESPIRAL 2000.ini"));
+        } else if (cas == "sansBus") {
+            QVERIFY(
+                !QFileInfo::exists(QFile::decodeName(QByteArray::fromStdString(racine)) + ".dbus"));
         }
         QCOMPARE(
             QDir(QFile::decodeName(QByteArray::fromStdString(courant)))
