@@ -188,14 +188,21 @@ private:
     QHash<QString, QImage> images_;
 };
 
-// The characters of the document, each counted twice for every table it is in.
+// The characters of the document, each counted twice for every table it is in, and each cell of
+// a table, counted the same way, as the characters Qt spends on it alone: thirteen tables one in
+// another, a letter in the last, took 0.2 s.
+constexpr qint64 coutCellule = 64;
+
 qint64 coutDeMiseEnPage(const QTextDocument& document) {
     qint64 cout = 0;
     std::vector<std::pair<QTextFrame*, int>> cadres{{document.rootFrame(), 0}};
     while (!cadres.empty()) {
         auto [cadre, tables] = cadres.back();
         cadres.pop_back();
-        if (qobject_cast<QTextTable*>(cadre) && ++tables > 30) return coutMaxAide + 1;
+        if (const auto* table = qobject_cast<QTextTable*>(cadre)) {
+            if (++tables > 30) return coutMaxAide + 1;
+            cout += (qint64{table->rows()} * table->columns() * coutCellule) << tables;
+        }
         for (auto it = cadre->begin(); !it.atEnd(); ++it) {
             if (QTextFrame* enfant = it.currentFrame())
                 cadres.emplace_back(enfant, tables);

@@ -24,8 +24,8 @@ constexpr qint64 tailleMaxRessources = 16 << 20; // all of them, for one help fi
 constexpr int coteMaxImage = 4096;               // a picture's width and height, in pixels
 constexpr int balisesMaxAide = 5000;             // the help files have some 400 tags
 constexpr int imbricationMaxAide = 256;
-// Characters, counted twice for each table they are in: a help file costs some 16,000, and
-// Qt lays out a million in about a third of a second.
+// Characters and table cells, counted twice for each table they are in: a help file costs some
+// 16,000, and Qt lays out a million in about a third of a second.
 constexpr qint64 coutMaxAide = 2'000'000;
 // The help files are laid out in some 40 ms; a file that takes longer than this is refused.
 constexpr std::chrono::milliseconds budgetMiseEnPage{1000};
