@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -494,6 +495,12 @@ void bornerTexte(DocumentAide& document, QTextCursor& curseur) {
     }
 }
 
+std::chrono::nanoseconds tempsDuFil() {
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+}
+
 } // namespace
 
 AidePreparee preparerAide(const QByteArray& html, const QString& dossierAide, int largeur,
@@ -518,9 +525,11 @@ AidePreparee preparerAide(const QByteArray& html, const QString& dossierAide, in
         curseur.endEditBlock();
     }
 
-    // Laid out once here, a block at a time, to see that it can be within the time allowed.
-    const auto debut = std::chrono::steady_clock::now();
-    auto depasse = [&] { return std::chrono::steady_clock::now() - debut >= budget; };
+    // Laid out once here, a block at a time, to see that it can be within the time allowed. The
+    // time is the processor's, spent by this thread: a busy machine does not make a help file
+    // more complex than it is.
+    const auto debut = tempsDuFil();
+    auto depasse = [&] { return tempsDuFil() - debut >= budget; };
     document->setTextWidth(std::max(largeur, 100));
     QAbstractTextDocumentLayout* disposition = document->documentLayout();
     for (QTextBlock bloc = document->begin(); bloc.isValid(); bloc = bloc.next()) {

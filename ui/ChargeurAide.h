@@ -27,7 +27,8 @@ constexpr int imbricationMaxAide = 256;
 // Characters and table cells, counted twice for each table they are in: a help file costs some
 // 16,000, and Qt lays out a million in about a third of a second.
 constexpr qint64 coutMaxAide = 2'000'000;
-// The help files are laid out in some 40 ms; a file that takes longer than this is refused.
+// The help files are laid out in some 40 ms of the processor's time; a file that takes longer
+// than this is refused.
 constexpr std::chrono::milliseconds budgetMiseEnPage{1000};
 
 enum class DefautAide { Aucun, TropGrand, TropComplexe };
@@ -44,8 +45,8 @@ struct AidePreparee {
 // cannot have is taken out, links other than anchors and the web lose their target, measures
 // (margins, paddings, spacings, widths, font sizes) are brought within reason, a run of text
 // with no place to break gets one, and a cluster of combining marks is cut short. The document
-// is then laid out `largeur` pixels wide; one that costs too much, or takes longer than
-// `budget`, is refused.
+// is then laid out `largeur` pixels wide; one that costs too much, or takes more than `budget`
+// of the processor's time, is refused.
 AidePreparee preparerAide(const QByteArray& html, const QString& dossierAide, int largeur,
                           std::chrono::milliseconds budget = budgetMiseEnPage);
 
