@@ -29,4 +29,11 @@ public:
     using ErreurProgramme::ErreurProgramme;
 };
 
+// The journal could not be read or written; the message, in French then in English, names the
+// file and the reason, and says that the journal is as it was.
+class ErreurJournal : public ErreurProgramme {
+public:
+    using ErreurProgramme::ErreurProgramme;
+};
+
 } // namespace lunespiral

@@ -29,9 +29,10 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # Qt's own dialogs (file, print) in French when French is chosen.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 
-# The fonts the windows are designed with, and Qt's platform plugins (X11, offscreen), which
-# Debian only recommends with Qt's GUI library: without them the program cannot open a window.
-set(dependances_fixes "fonts-liberation2, fonts-dejavu-core, qt6-qpa-plugins")
+# The fonts the windows are designed with, Qt's platform plugins (X11, offscreen), which Debian
+# only recommends with Qt's GUI library: without them the program cannot open a window; and Qt
+# SQL's SQLite driver, a plugin that no binary links to, which keeps the journal.
+set(dependances_fixes "fonts-liberation2, fonts-dejavu-core, qt6-qpa-plugins, libqt6sql6-sqlite (>= 6.4)")
 find_program(LUNESPIRAL_DPKG_SHLIBDEPS dpkg-shlibdeps)
 find_program(LUNESPIRAL_FILE file)
 if(LUNESPIRAL_DPKG_SHLIBDEPS AND LUNESPIRAL_FILE)
@@ -40,7 +41,7 @@ if(LUNESPIRAL_DPKG_SHLIBDEPS AND LUNESPIRAL_FILE)
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "${dependances_fixes}")
 else()
     set(CPACK_DEBIAN_PACKAGE_DEPENDS
-        "libqt6widgets6 (>= 6.4), libqt6svg6 (>= 6.4), libqt6printsupport6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), libstdc++6 (>= 12), ${dependances_fixes}")
+        "libqt6widgets6 (>= 6.4), libqt6svg6 (>= 6.4), libqt6printsupport6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6sql6 (>= 6.4), libqt6core6 (>= 6.4), libstdc++6 (>= 12), ${dependances_fixes}")
 endif()
 
 include(CPack)
