@@ -6,11 +6,12 @@ BUILD_BENCH ?= build-bench
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX     ?= /usr/local
 
-# Everything building, running and testing needs on Debian 12.
+# Everything building, running and testing needs on Debian 12 (dbus-x11: the tests see that the
+# program starts no session bus of its own through it).
 PAQUETS := cmake g++ make pkgconf qt6-base-dev qt6-svg-dev libqt6sql6-sqlite libgl-dev libgtest-dev libbenchmark-dev \
            xvfb xauth imagemagick fonts-liberation2 fonts-dejavu-core \
            desktop-file-utils appstream groff-base dpkg-dev file lintian clang-format poppler-utils \
-           qt6-translations-l10n
+           qt6-translations-l10n dbus-x11
 
 CMAKE_OPTIONS ?=
 
@@ -114,6 +115,10 @@ BUILD_FUZZ   ?= build-fuzz
 FUZZ_SECONDS ?= 60
 PAQUETS_FUZZ := clang libclang-rt-14-dev
 FUZZERS      := fuzz_donnees fuzz_reglages fuzz_arguments fuzz_aide
+# Seconds one input may take. The help viewer refuses a document it cannot lay out within a
+# second: with the sanitizers and a second layout, five are plenty.
+FUZZ_DELAI   ?= 10
+FUZZ_DELAI_fuzz_aide ?= 5
 
 .PHONY: fuzz
 fuzz:
@@ -138,7 +143,8 @@ fuzz:
 	    echo "== $$f, $(FUZZ_SECONDS) s"; \
 	    graines=; [ -d $(BUILD_FUZZ)/graines/$$f ] && graines=$(BUILD_FUZZ)/graines/$$f; \
 	    dico=; [ -f fuzz/$$f.dict ] && dico=-dict=fuzz/$$f.dict; \
-	    TMPDIR=$$tmp $(BUILD_FUZZ)/$$f -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
+	    delai=$(FUZZ_DELAI); [ $$f = fuzz_aide ] && delai=$(FUZZ_DELAI_fuzz_aide); \
+	    TMPDIR=$$tmp $(BUILD_FUZZ)/$$f -max_total_time=$(FUZZ_SECONDS) -timeout=$$delai -rss_limit_mb=2048 \
 	        -print_final_stats=1 -artifact_prefix=$(BUILD_FUZZ)/artefacts/ $$dico \
 	        $(BUILD_FUZZ)/corpus/$$f fuzz/corpus/$$f $$graines > $(BUILD_FUZZ)/$$f.log 2>&1; \
 	    code=$$?; \

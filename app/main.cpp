@@ -4,6 +4,7 @@
 #include "Application.h"
 #include "Demarrage.h"
 #include "Echelle.h"
+#include "ServicesSysteme.h"
 #include "fSplash.h"
 
 #ifdef LUNESPIRAL_AVEC_MESURE
@@ -20,7 +21,9 @@ int main(int argc, char** argv) {
     const long long debutMain = maintenantNs();
 #endif
     bornerResolutionImposee();
+    if (!preparerServicesSysteme()) return 1;
     Application application(argc, argv);
+    rejoindreLeBusDeSession();
     Fenetres fenetres = demarrer();
 #ifdef LUNESPIRAL_AVEC_MESURE
     std::optional<MesureDemarrage> mesure;

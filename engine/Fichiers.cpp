@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,6 +45,34 @@ lireFichierOrdinaire(const std::string& chemin, std::size_t tailleMax, bool* err
     ::close(fd);
     contenu.resize(lus);
     return contenu;
+}
+
+void retirerCopiesAbandonnees(const std::string& chemin, std::chrono::seconds age) {
+    const auto barre = chemin.rfind('/');
+    const std::string dossier = barre == std::string::npos ? "." : chemin.substr(0, barre + 1);
+    const std::string prefixe = chemin.substr(barre == std::string::npos ? 0 : barre + 1) + '.';
+    if (prefixe.size() < 2) return;
+    const int fd = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    DIR* liste = ::fdopendir(fd);
+    if (!liste) {
+        ::close(fd);
+        return;
+    }
+    const std::time_t limite = std::time(nullptr) - static_cast<std::time_t>(age.count());
+    while (const dirent* entree = ::readdir(liste)) {
+        const std::string nom = entree->d_name;
+        if (nom.size() != prefixe.size() + 6 || nom.compare(0, prefixe.size(), prefixe) != 0 ||
+            !std::all_of(nom.end() - 6, nom.end(), [](char c) {
+                return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+            }))
+            continue;
+        struct stat infos {};
+        if (::fstatat(fd, nom.c_str(), &infos, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(infos.st_mode) && infos.st_uid == ::geteuid() && infos.st_mtime <= limite)
+            ::unlinkat(fd, nom.c_str(), 0);
+    }
+    ::closedir(liste);
 }
 
 std::optional<std::string> repertoireDeLExecutable() {

@@ -3,6 +3,7 @@
 // (stat, never open): opening a FIFO blocks until someone writes to it, and reading a device
 // such as /dev/zero never ends, so anything but a regular file counts as missing.
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -25,6 +26,12 @@ NatureFichier natureFichier(const std::string& chemin);
 std::optional<std::vector<unsigned char>> lireFichierOrdinaire(const std::string& chemin,
                                                                std::size_t tailleMax,
                                                                bool* erreurDeLecture = nullptr);
+
+// A save that replaces a file whole (Qt's QSaveFile) writes "<name>.XXXXXX" beside it, six
+// letters or digits, and renames it over the file once complete; a process killed before the
+// rename leaves it there for good. Removes those beside `chemin`: regular files of this user,
+// untouched for `age` at least (a younger one may be a save under way in another process).
+void retirerCopiesAbandonnees(const std::string& chemin, std::chrono::seconds age);
 
 // The directory of the running program, ending with '/', from the kernel's own link to the
 // executable: bytes, whatever their encoding. Nothing when the system does not say.

@@ -11,6 +11,9 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace lunespiral {
 
@@ -20,6 +23,66 @@ namespace {
 // not theirs.
 constexpr std::uint64_t tailleMaxReglages = 1 << 20;
 constexpr std::uint64_t tailleMaxVerrou = 4096;
+// What a save killed before its end left: a copy or a lock untouched for a minute is nobody's.
+constexpr std::chrono::seconds ageAbandon{60};
+
+std::string octetsDe(const QString& chemin) {
+    return QFile::encodeName(chemin).toStdString();
+}
+
+// The line QSettings writes before the options: the key path, escaped as it escapes a section.
+QByteArray enteteSection(const QString& cle) {
+    QByteArray entete = "[";
+    for (const QChar c : cle) {
+        const char16_t u = c.unicode();
+        if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') ||
+            u == '_' || u == '-' || u == '.')
+            entete += static_cast<char>(u);
+        else if (u == '/')
+            entete += '\\';
+        else if (u <= 0xFF)
+            entete += '%' + QByteArray::number(u, 16).toUpper().rightJustified(2, '0');
+        else
+            entete += "%U" + QByteArray::number(u, 16).toUpper().rightJustified(4, '0');
+    }
+    return entete + ']';
+}
+
+// A settings file of this program: empty, or holding the options' section.
+bool fichierDesOptions(const QByteArray& contenu, const QString& cle) {
+    const QByteArray entete = enteteSection(cle);
+    return contenu.trimmed().isEmpty() || contenu.startsWith(entete) ||
+           contenu.contains('\n' + entete);
+}
+
+// Temporary copies and locks that a process killed while saving left beside `fichier`: the
+// copies by their age, the locks by Qt's own rule (their owner has ended, or they are old).
+void retirerRestes(const QString& fichier) {
+    retirerCopiesAbandonnees(octetsDe(fichier), ageAbandon);
+    for (const char* suffixe : {".lock", ".lock.rmlock"}) {
+        const QString nom = fichier + QLatin1String(suffixe);
+        const NatureFichier verrou = natureFichier(octetsDe(nom));
+        if (!verrou.ordinaire || verrou.taille > tailleMaxVerrou) continue;
+        QLockFile abandonne(nom);
+        abandonne.setStaleLockTime(ageAbandon);
+        if (abandonne.tryLock(std::chrono::milliseconds(0))) abandonne.unlock();
+    }
+}
+
+// Why the file cannot be written, as far as can be seen once QSettings has failed.
+std::string causeDEchec(const QString& fichier) {
+    const QFileInfo info(fichier);
+    const std::string dossier = octetsDe(info.absolutePath());
+    if (!QFileInfo(info.absolutePath()).isDir()) return "son dossier ne peut pas être créé";
+    if (info.exists() && ::access(octetsDe(fichier).c_str(), W_OK) != 0)
+        return "il est protégé en écriture";
+    if (::access(dossier.c_str(), W_OK) != 0) return "son dossier est protégé en écriture";
+    struct statvfs disque {};
+    if (::statvfs(dossier.c_str(), &disque) == 0 &&
+        static_cast<std::uint64_t>(disque.f_bavail) * disque.f_frsize < 65536)
+        return "le disque est plein";
+    return "l'écriture a échoué";
+}
 
 // $XDG_CONFIG_HOME, or $HOME/.config, as the XDG rules have it: only an absolute path counts
 // (a relative one would put the file wherever the program was started). Nothing either when
@@ -65,9 +128,10 @@ MagasinReglages::MagasinReglages(const QString& fichier, const QString& cleRegis
 
 void MagasinReglages::ouvrir() {
     // QSettings reads the whole file as soon as it is made: what lies there is looked at first.
-    const std::string chemin = QFile::encodeName(fichier_).toStdString();
+    const std::string chemin = octetsDe(fichier_);
     const NatureFichier nature = natureFichier(chemin);
-    const std::string affiche = QFileInfo(fichier_).absoluteFilePath().toStdString();
+    const QFileInfo info(fichier_);
+    const std::string affiche = info.absoluteFilePath().toStdString();
     if (nature.existe && !nature.ordinaire) {
         // A FIFO would hold the start for ever and a device flood it. It is left as it is: a
         // link to /dev/null is a known way of keeping a program from saving.
@@ -82,37 +146,55 @@ void MagasinReglages::ouvrir() {
             "hold for this session only.";
         return;
     }
+    // What makes the file be set aside, and the message that says so.
+    std::string raison;
+    const std::string cible = info.symLinkTarget().toStdString();
+    if (info.isSymLink() && !nature.existe)
+        raison = " est un lien vers « " + cible + " », qui n'existe pas";
     if (nature.ordinaire) {
         // A file far larger than the program writes is damage, as is a serialized variant (Qt
         // would trust its element counts and ask for gigabytes).
         bool endommage = nature.taille > tailleMaxReglages;
+        std::optional<QByteArray> contenu;
         if (!endommage) {
-            const auto contenu = lireFichierOrdinaire(chemin, tailleMaxReglages);
-            endommage = contenu &&
-                        contientVariante(QByteArray(reinterpret_cast<const char*>(contenu->data()),
-                                                    static_cast<qsizetype>(contenu->size())));
+            if (const auto octets = lireFichierOrdinaire(chemin, tailleMaxReglages))
+                contenu = QByteArray(reinterpret_cast<const char*>(octets->data()),
+                                     static_cast<qsizetype>(octets->size()));
+            endommage = contenu && contientVariante(*contenu);
         }
-        if (endommage) {
-            const QString ecarte = fichier_ + QStringLiteral(".endommage");
-            QFile::remove(ecarte);
-            if (!QFile::rename(fichier_, ecarte)) {
-                etat_ = Etat::Refuse;
-                return;
-            }
-            avertissement_ = "Le fichier de réglages « " + affiche +
-                             " » était endommagé : il est mis de côté sous « " +
-                             QFileInfo(ecarte).fileName().toStdString() + " ».";
-        }
+        if (endommage) raison = " était endommagé";
+        // A link is followed only into a settings file of ours: a save would replace whatever
+        // it points to (the user's notes, say) with the options.
+        else if (info.isSymLink() && contenu && !fichierDesOptions(*contenu, cleRegistre_))
+            raison = " est un lien vers « " + cible +
+                     " », qui n'est pas un fichier de réglages de Lunespiral";
     }
+    if (!raison.empty()) {
+        // The file, or the link itself, is moved aside whole; the file a link points to stays.
+        const QString ecarte = fichier_ + QStringLiteral(".endommage");
+        QFile::remove(ecarte);
+        if (std::rename(chemin.c_str(), octetsDe(ecarte).c_str()) != 0) {
+            etat_ = Etat::Refuse;
+            raisonRefus_ = "le fichier « " + affiche + " »" +
+                           (raison == " était endommagé" ? std::string(" est endommagé") : raison);
+            return;
+        }
+        const std::string nomEcarte = QFileInfo(ecarte).fileName().toStdString();
+        avertissement_ = "Le fichier de réglages « " + affiche + " »" + raison +
+                         (info.isSymLink() ? " : le lien est mis de côté sous « " + nomEcarte +
+                                                 " », sans toucher à ce qu'il désigne."
+                                           : " : il est mis de côté sous « " + nomEcarte + " ».");
+    }
+    retirerRestes(fichier_);
+    if (info.isSymLink() && !info.canonicalFilePath().isEmpty())
+        retirerRestes(info.canonicalFilePath());
     reglages_ = std::make_unique<QSettings>(fichier_, QSettings::IniFormat);
 }
 
 std::optional<QByteArray> MagasinReglages::lire(const QString& nom) const {
     if (etat_ == Etat::PourLaSession) return std::nullopt;
     if (etat_ == Etat::Refuse)
-        throw ErreurReglages("Réglage " + guillemets(nom) + " illisible : le fichier " +
-                             QFileInfo(fichier_).absoluteFilePath().toStdString() +
-                             " est endommagé.");
+        throw ErreurReglages("Réglage " + guillemets(nom) + " illisible : " + raisonRefus_ + ".");
     // The key path is the INI section, literally, backslashes and all.
     const QVariant valeur = reglages_->value(cleRegistre_ + '/' + nom);
     if (!valeur.isValid()) return std::nullopt;
@@ -126,7 +208,7 @@ void MagasinReglages::ecrire(const QString& nom, const QByteArray& octets) {
     enAttente_.emplace_back(cleRegistre_ + '/' + nom, octets);
 }
 
-void MagasinReglages::enregistrer(const QString& valeur) {
+void MagasinReglages::enregistrer() {
     const auto enAttente = std::exchange(enAttente_, {});
     if (etat_ == Etat::PourLaSession) return;
     // QSettings waits for its lock file without end, and gives a lock left empty or unreadable
@@ -150,10 +232,20 @@ void MagasinReglages::enregistrer(const QString& valeur) {
         for (const auto& [cle, octets] : enAttente) reglages_->setValue(cle, octets);
         reglages_->sync();
     }
-    if (verrouille || reglages_->status() == QSettings::AccessError)
-        throw ErreurReglages("Impossible d'enregistrer le réglage " + guillemets(valeur) + " : " +
+    if (verrouille || reglages_->status() == QSettings::AccessError) {
+        std::string cause;
+        if (etat_ == Etat::Refuse)
+            cause = raisonRefus_;
+        else if (verrouille)
+            cause = "son verrou « " +
+                    QFileInfo(fichier_ + QStringLiteral(".lock")).fileName().toStdString() +
+                    " » ne peut pas être pris";
+        else
+            cause = causeDEchec(fichier_);
+        throw ErreurReglages("Impossible d'enregistrer les options : le fichier « " +
                              QFileInfo(fichier_).absoluteFilePath().toStdString() +
-                             " ne peut pas être écrit.");
+                             " » ne peut pas être écrit (" + cause + ").");
+    }
 }
 
 } // namespace lunespiral

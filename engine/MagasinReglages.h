@@ -38,13 +38,14 @@ public:
     // Kept aside until enregistrer(): QSettings would otherwise write it when destroyed, even
     // after a refused save, and wait there for a lock that never goes.
     void ecrire(const QString& nom, const QByteArray& octets);
-    // Writes what is pending; throws ErreurReglages naming `valeur` when the store cannot be
-    // written.
-    void enregistrer(const QString& valeur);
+    // Writes what is pending; throws ErreurReglages naming the file and, as far as it can be
+    // seen, why it cannot be written.
+    void enregistrer();
 
     // What the user must hear of the file once, at start-up: it was damaged (it held a value Qt
-    // would decode as a serialized variant, or was implausibly large) and was moved aside to
-    // "<file>.endommage", or the options hold for this run only.
+    // would decode as a serialized variant, or was implausibly large), or was a link to a file
+    // that is not of this program or to nothing, and was moved aside to "<file>.endommage"; or
+    // the options hold for this run only.
     const std::optional<std::string>& avertissement() const { return avertissement_; }
 
 private:
@@ -59,6 +60,7 @@ private:
     Etat etat_ = Etat::Fichier;
     std::unique_ptr<QSettings> reglages_;
     std::optional<std::string> avertissement_;
+    std::string raisonRefus_; // why a file in the state Refuse is neither read nor written
     std::vector<std::pair<QString, QByteArray>> enAttente_;
 };
 

@@ -64,7 +64,11 @@ OptionsChance& optionsChance() {
 bool validerOptions(const OptionsChance& o) {
     for (const Reglage& r : reglagesChance)
         if (r.lire(o) < r.minimum || r.lire(o) > r.maximum) return false;
-    return true;
+    return o.optionNbNumerosDeLaChance <= tailleDeLaPlage(o.optionMinRange, o.optionMaxRange);
+}
+
+int tailleDeLaPlage(std::int32_t minimum, std::int32_t maximum) {
+    return (maximum >= minimum ? maximum - minimum : minimum - maximum) + 1;
 }
 
 void appliquerOptionsParDefaut(OptionsChance& options, MagasinReglages& magasin) {
@@ -75,7 +79,7 @@ void appliquerOptionsParDefaut(OptionsChance& options, MagasinReglages& magasin)
 
 void sauverOptions(const OptionsChance& options, MagasinReglages& magasin) {
     for (const Reglage& r : reglagesChance) magasin.ecrire(nomDe(r), octets(r, options));
-    magasin.enregistrer(nomDe(reglagesChance[0]));
+    magasin.enregistrer();
 }
 
 void chargerOptions(OptionsChance& options, MagasinReglages& magasin) {

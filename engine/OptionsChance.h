@@ -38,7 +38,11 @@ extern const std::array<Reglage, 4> reglagesChance;
 // The one options record of the process.
 OptionsChance& optionsChance();
 
+// Each value within its bounds, and no more numbers asked than the range holds: ten numbers
+// from 5 to 5 would give one, under a description of ten.
 bool validerOptions(const OptionsChance& options);
+// How many numbers lie between the bounds, taken in either order as the draw takes them.
+int tailleDeLaPlage(std::int32_t minimum, std::int32_t maximum);
 // 6 numbers from 1 to 49, saved at once; the marker is left as it is.
 void appliquerOptionsParDefaut(OptionsChance& options, MagasinReglages& magasin);
 // Reads the record, repairs it when needed. A value that cannot be read is replaced by its

@@ -49,6 +49,11 @@ struct TextesCroix {
 using TextesMaisons = Tab<std::string, nbMaisons>;
 using TextesHorizons = Tab<std::string, nbHorizons>;
 
+// A whole data file's size; a shorter one cannot be read to its end.
+constexpr std::size_t tailleFichierDomaines =
+    std::size_t{nbDomaines} * nbLignes * nbColonnes * nbVariantes * EnregDomaine::taille;
+constexpr std::size_t tailleFichierPaires = std::size_t{22} * 22 * EnregPaire::taille;
+
 // The data-file names of a language, looked for in the program's directory.
 std::string nomFichierDomaines(int langue); // "tbb" / "tbbus"
 std::string nomFichierPaires(int langue);   // "tbc" / "tbcus"

@@ -44,6 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     verifier(a.langue == langueFrancais || a.langue == langueAnglais);
     verifier(a.nombre >= 1 && a.nombre <= 10);
     verifier(a.minimum >= 1 && a.minimum <= 500 && a.maximum >= 1 && a.maximum <= 500);
+    // No more numbers than the range holds, its bounds taken in either order.
+    verifier(a.nombre <=
+             (a.maximum > a.minimum ? a.maximum - a.minimum : a.minimum - a.maximum) + 1);
     if (a.commande == Commande::Aide) return 0;
     if (a.commande == Commande::Chance) {
         verifier(a.cartes.size() == 4 || a.cartes.size() == 10);

@@ -3,9 +3,21 @@
 #include "BoiteMessage.h"
 #include "Erreurs.h"
 
+#include <QSettings>
+
 namespace lunespiral {
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    // Qt's own dialogs keep what they like (the file dialog its folders, sidebar and columns) in
+    // QtProject.conf, read and written with none of the care the program takes of its own
+    // settings: a FIFO there froze the program, and without HOME it was written at the root.
+    // The program keeps none of it. Settings named by organisation alone are pointed into the
+    // program's resources, which are in memory and cannot be written: Qt finds nothing there and
+    // leaves nothing anywhere. The program's own settings file is named in full and not affected.
+    for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat})
+        for (const auto portee : {QSettings::UserScope, QSettings::SystemScope})
+            QSettings::setPath(format, portee, QStringLiteral(":/lunespiral/sans-reglages"));
+}
 
 bool Application::notify(QObject* destinataire, QEvent* evenement) {
     try {

@@ -38,6 +38,11 @@ void bornerResolutionImposee() {
     const int ppp = qEnvironmentVariableIntValue("QT_FONT_DPI", &nombre);
     // Qt ignores a value of 0 or less, as it does one that is not a number.
     if (nombre && ppp > 0) qputenv("QT_FONT_DPI", QByteArray::number(std::clamp(ppp, 48, 384)));
+    // The same bounds for the factor Qt multiplies everything by: at 0.1 the text was drawn a
+    // tenth of its size (blank boxes), at 100 the screen was 8 pixels wide.
+    const double facteur = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&nombre);
+    if (nombre && facteur > 0)
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(std::clamp(facteur, 0.5, 4.0)));
 }
 
 namespace {

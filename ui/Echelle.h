@@ -33,8 +33,8 @@ inline int tailleLisible(int largeurEcran) {
 }
 
 // Before the application object exists: a QT_FONT_DPI that Qt would turn into a screen of one
-// pixel (100000) or fonts too small to read (1) is brought back within 48..384, a quarter to
-// four times the usual 96.
+// pixel (100000) or fonts too small to read (1) is brought back within 48..384, half to four
+// times the usual 96, and QT_SCALE_FACTOR within the same 0.5..4.
 void bornerResolutionImposee();
 
 // Scales the geometry of `racine` and every widget under it, and the pixel size of each font

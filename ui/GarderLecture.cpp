@@ -3,6 +3,7 @@
 #include "Arcanes.h"
 #include "BoiteMessage.h"
 #include "Globales.h"
+#include "Fichiers.h"
 #include "Langue.h"
 
 #include <QBuffer>
@@ -11,6 +12,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QPainter>
@@ -20,6 +22,10 @@
 #include <QPrinterInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <climits>
+#include <unistd.h>
 
 namespace lunespiral {
 
@@ -55,6 +61,72 @@ QString echec(const LectureImprimee& lecture, const QString& chemin, const QStri
                                 "%2.\nRien n'a été écrit.")
                      .arg(natif, raison);
 }
+
+std::string octetsDe(const QString& chemin) {
+    return QFile::encodeName(chemin).toStdString();
+}
+
+// A name the disk cannot hold, with room for the seven characters that the temporary copy
+// written beside it adds.
+bool nomTropLong(const QString& chemin) {
+    const QFileInfo info(chemin);
+    long maximum = ::pathconf(QFile::encodeName(info.absolutePath()).constData(), _PC_NAME_MAX);
+    if (maximum <= 0) maximum = NAME_MAX;
+    return QFile::encodeName(info.fileName()).size() + 7 > maximum ||
+           QFile::encodeName(info.absoluteFilePath()).size() + 7 >= PATH_MAX;
+}
+
+// Something under that name that is not a file: a device, a FIFO, a socket.
+bool autreChoseQuUnFichier(const QString& chemin) {
+    const NatureFichier nature = natureFichier(octetsDe(chemin));
+    return nature.existe && !nature.ordinaire && !QFileInfo(chemin).isDir();
+}
+
+// Copies that a save killed before its end left beside the file: a minute old at least, so
+// that another window's save under way is left alone.
+constexpr std::chrono::seconds ageCopieAbandonnee{60};
+
+// The save dialog. Qt's own reads double quotes in a typed name as a list of names ("a" "b",
+// so that `say "hi" now.pdf` went to `hi`), and keeps a name too long for the disk without a
+// word: such a name is taken as typed, and the save says what stands in its way. The same for
+// a device or a FIFO, which Qt would offer to replace.
+class DialogueEnregistrement : public QFileDialog {
+public:
+    DialogueEnregistrement(QWidget* parent, const LectureImprimee& lecture, const QString& propose)
+        : QFileDialog(parent,
+                      tr2(lecture, "Enregistrer la lecture en PDF", "Save the reading as PDF"),
+                      propose, tr2(lecture, "Documents PDF (*.pdf)", "PDF documents (*.pdf)")),
+          lecture_(lecture) {
+        setAcceptMode(QFileDialog::AcceptSave);
+        setFileMode(QFileDialog::AnyFile);
+    }
+
+    QString chemin() const { return tape_.isEmpty() ? selectedFiles().value(0) : tape_; }
+
+    void accept() override {
+        // Only Qt's own dialog has this field; the desktop's dialogs read names as typed.
+        const auto* champ = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QString texte = champ ? champ->text() : QString();
+        if (texte.startsWith(QLatin1String("~/"))) texte = QDir::homePath() + texte.mid(1);
+        const bool guillemets = texte.contains(QLatin1Char('"'));
+        const QString tape =
+            guillemets ? directory().absoluteFilePath(texte) : selectedFiles().value(0);
+        if (tape.isEmpty() || !(guillemets || nomTropLong(tape) || autreChoseQuUnFichier(tape)))
+            return QFileDialog::accept();
+        if (QFileInfo(tape).isFile() &&
+            !BoiteMessage::question(this,
+                                    tr2(lecture_, "« %1 » existe déjà. Voulez-vous le remplacer ?",
+                                        "“%1” already exists. Do you want to replace it?")
+                                        .arg(QFileInfo(tape).fileName())))
+            return;
+        tape_ = tape;
+        QDialog::accept();
+    }
+
+private:
+    const LectureImprimee& lecture_;
+    QString tape_;
+};
 
 } // namespace
 
@@ -137,6 +209,19 @@ void GarderLecture::imprimer() {
         imprimer = dialogue.exec() == QDialog::Accepted;
     }
     if (!imprimer) return;
+    // Printing to a file is a save like the other: written whole or not at all, an earlier file
+    // kept when the new one cannot be. Qt's printer would cut it short on a full disk.
+    if (imprimante.outputFormat() == QPrinter::PdfFormat &&
+        !imprimante.outputFileName().isEmpty()) {
+        QString erreur;
+        {
+            const Occupe occupe;
+            erreur = ecrirePdf(*lecture, imprimante.outputFileName(),
+                               imprimante.pageLayout().pageSize());
+        }
+        if (!erreur.isEmpty()) BoiteMessage::information(fenetre_, erreur);
+        return;
+    }
     const Occupe occupe;
     QPainter peintre;
     if (!peintre.begin(&imprimante)) {
@@ -155,13 +240,13 @@ void GarderLecture::enregistrerPdf() {
     const QString propose =
         QDir(dossierDocuments()).filePath(nomPropose(lecture->disposition, lecture->langue, quand));
     // The name is taken as chosen: the dialog has asked about replacing that file, no other.
-    const QString chemin =
-        choisirFichier
-            ? choisirFichier(propose)
-            : QFileDialog::getSaveFileName(
-                  fenetre_,
-                  tr2(*lecture, "Enregistrer la lecture en PDF", "Save the reading as PDF"),
-                  propose, tr2(*lecture, "Documents PDF (*.pdf)", "PDF documents (*.pdf)"));
+    QString chemin;
+    if (choisirFichier) {
+        chemin = choisirFichier(propose);
+    } else {
+        DialogueEnregistrement dialogue(fenetre_, *lecture, propose);
+        if (dialogue.exec() == QDialog::Accepted) chemin = dialogue.chemin();
+    }
     if (chemin.isEmpty()) return;
     QString erreur;
     {
@@ -172,46 +257,78 @@ void GarderLecture::enregistrerPdf() {
 }
 
 QString GarderLecture::ecrirePdf(const LectureImprimee& lecture, const QString& chemin) {
+    return ecrirePdf(lecture, chemin, taillePapier(QLocale()));
+}
+
+QString GarderLecture::ecrirePdf(const LectureImprimee& lecture, const QString& chemin,
+                                 const QPageSize& papier) {
+    auto rate = [&](const char* francais, const char* anglais) {
+        return echec(lecture, chemin, tr2(lecture, francais, anglais));
+    };
+    const QFileInfo cible(chemin);
+    const QFileInfo dossier(cible.absolutePath());
+    if (!dossier.isDir()) return rate("ce dossier n'existe pas", "that folder does not exist");
+    if (nomTropLong(chemin))
+        return rate("ce nom de fichier est trop long", "that file name is too long");
+    // Only a file is replaced: a device or a FIFO under that name stays what it is.
+    if (autreChoseQuUnFichier(chemin) || cible.isDir())
+        return rate("ce n'est pas un fichier", "that is not a file");
+    retirerCopiesAbandonnees(octetsDe(cible.absoluteFilePath()), ageCopieAbandonnee);
+    if (cible.isSymLink())
+        retirerCopiesAbandonnees(octetsDe(cible.canonicalFilePath()), ageCopieAbandonnee);
+
     // Written beside the target under a temporary name, renamed over it only once complete.
     QSaveFile fichier(chemin);
     if (!fichier.open(QIODevice::WriteOnly)) {
-        const QFileInfo dossier(QFileInfo(chemin).absolutePath());
-        return echec(lecture, chemin,
-                     !dossier.isDir()
-                         ? tr2(lecture, "ce dossier n'existe pas", "that folder does not exist")
-
-                         : tr2(lecture, "ce dossier est protégé en écriture",
-                               "that folder cannot be written to"));
+        if (cible.exists() && !cible.isWritable())
+            return rate("ce fichier est protégé en écriture", "that file cannot be written to");
+        if (!dossier.isWritable())
+            return rate("ce dossier est protégé en écriture", "that folder cannot be written to");
+        return rate("le disque refuse l'écriture", "the disk refuses the write");
     }
-    // The document is made in memory and written in one go, its length checked: the PDF
-    // writer does not look at what its writes return, nor does QSaveFile always hear of a
-    // short write (a full disk would leave a cut file under the chosen name).
+    // The document is made in memory and written in one go by the program itself, which so
+    // hears why a write fails: the PDF writer does not look at what its writes return, nor does
+    // QSaveFile always hear of a short write (a full disk would leave a cut file).
     QBuffer document;
     document.open(QIODevice::WriteOnly);
     {
         QPdfWriter pdf(&document);
-        pdf.setPageLayout(
-            QPageLayout(taillePapier(QLocale()), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        pdf.setPageLayout(QPageLayout(papier, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         pdf.setTitle(lecture.titre + QStringLiteral(" – ") + lecture.date);
         pdf.setCreator(QStringLiteral("Lunespiral"));
         QPainter peintre;
         if (!peintre.begin(&pdf)) {
             fichier.cancelWriting();
-            return echec(lecture, chemin,
-                         tr2(lecture, "le document n'a pas pu être commencé",
-                             "the document could not be started"));
+            return rate("le document n'a pas pu être commencé",
+                        "the document could not be started");
         }
         dessinerLecture(peintre, pdf, lecture);
         peintre.end();
     }
     const QByteArray& octets = document.data();
-    if (fichier.write(octets) != octets.size() || !fichier.flush() ||
-        fichier.error() != QFileDevice::NoError)
-        fichier.cancelWriting();
+    int erreur = 0;
+    for (qsizetype ecrits = 0; ecrits < octets.size();) {
+        const ssize_t n = ::write(fichier.handle(), octets.constData() + ecrits,
+                                  static_cast<std::size_t>(octets.size() - ecrits));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            erreur = n < 0 ? errno : EIO;
+            break;
+        }
+        ecrits += n;
+    }
+    if (erreur != 0) {
+        fichier.cancelWriting(); // the temporary copy goes with the QSaveFile
+        if (erreur == ENOSPC || erreur == EDQUOT)
+            return rate("le disque est plein", "the disk is full");
+        if (erreur == EFBIG)
+            return rate("le fichier serait plus grand que le système ne le permet",
+                        "the file would be larger than the system allows");
+        return rate("le disque refuse l'écriture", "the disk refuses the write");
+    }
     if (!fichier.commit())
-        return echec(lecture, chemin,
-                     tr2(lecture, "le disque est plein ou refuse l'écriture",
-                         "the disk is full or refuses the write"));
+        return rate("le disque est plein ou refuse l'écriture",
+                    "the disk is full or refuses the write");
     return {};
 }
 

@@ -37,9 +37,13 @@ public:
     std::function<int(QPoint position)> carteSous;
     std::function<void(int carte)> ouvrirPage;
 
-    // Writes the reading as a PDF file at `chemin`, whole or not at all (a file already there
-    // stays as it was). Empty when it is written, otherwise what went wrong, for the user.
+    // Writes the reading as a PDF file at `chemin`, on paper of the locale's size (or
+    // `papier`), whole or not at all: a file already there stays as it was, and only a regular
+    // file is ever replaced. Empty when it is written, otherwise what stood in the way, for the
+    // user.
     static QString ecrirePdf(const LectureImprimee& lecture, const QString& chemin);
+    static QString ecrirePdf(const LectureImprimee& lecture, const QString& chemin,
+                             const QPageSize& papier);
 
     // "Lunespiral croix 2026-12-08 14h05.pdf", "Lunespiral cross 2026-12-08 14.05.pdf".
     static QString nomPropose(LectureImprimee::Disposition disposition, int langue,

@@ -24,40 +24,12 @@ namespace lunespiral {
 
 namespace {
 
-// The browser takes nothing from elsewhere than the help file's own directory, and only
-// pictures and style sheets from there: a help file naming /dev/zero or the user's files gets
-// an empty space instead.
+// The browser never loads anything itself: the document it is given holds every picture it
+// shows (ChargeurAide.h).
 class NavigateurAide : public QTextBrowser {
 public:
     using QTextBrowser::QTextBrowser;
-
-    void preparer(const QString& dossierAide) {
-        dossierAide_ = dossierAide;
-        charges_ = 0;
-    }
-
-    // Anything refused is an empty resource: a null one would make Qt read the file itself.
-    QVariant loadResource(int type, const QUrl& nom) override {
-        const QVariant refus = QByteArray();
-        if (type != QTextDocument::ImageResource && type != QTextDocument::StyleSheetResource)
-            return refus;
-        const QString fichier = ressourceAdmise(dossierAide_, nom);
-        if (fichier.isEmpty()) return refus;
-        const std::string chemin = QFile::encodeName(fichier).toStdString();
-        const NatureFichier nature = natureFichier(chemin);
-        if (!nature.ordinaire || nature.taille > tailleMaxRessource ||
-            charges_ + static_cast<qint64>(nature.taille) > tailleMaxRessources)
-            return refus;
-        const auto octets = lireFichierOrdinaire(chemin, tailleMaxRessource);
-        if (!octets) return refus;
-        charges_ += static_cast<qint64>(octets->size());
-        return QByteArray(reinterpret_cast<const char*>(octets->data()),
-                          static_cast<qsizetype>(octets->size()));
-    }
-
-private:
-    QString dossierAide_;
-    qint64 charges_ = 0;
+    QVariant loadResource(int, const QUrl&) override { return QByteArray(); }
 };
 
 } // namespace
@@ -102,7 +74,12 @@ void VisionneuseAide::ouvrir(const QString& fichier, QWidget* parent) {
     // The help files are HTML whatever their extension.
     const QByteArray html(reinterpret_cast<const char*>(contenu->data()),
                           static_cast<qsizetype>(contenu->size()));
-    switch (examinerAide(html)) {
+    // Measured at about the width it will be shown at: the viewer's, less its scroll bar.
+    const int largeur = width() - navigateur_->verticalScrollBar()->sizeHint().width() -
+                        2 * navigateur_->frameWidth();
+    AidePreparee aide =
+        preparerAide(html, QFileInfo(fichier).absolutePath() + QLatin1Char('/'), largeur, budget);
+    switch (aide.defaut) {
     case DefautAide::TropGrand:
         return refuser(Cle::msgAideTropVolumineuse);
     case DefautAide::TropComplexe:
@@ -110,10 +87,9 @@ void VisionneuseAide::ouvrir(const QString& fichier, QWidget* parent) {
     case DefautAide::Aucun:
         break;
     }
-
-    static_cast<NavigateurAide*>(navigateur_)
-        ->preparer(QFileInfo(fichier).absolutePath() + QLatin1Char('/'));
-    navigateur_->setHtml(QString::fromUtf8(html));
+    // The viewer owns the document from now on, and lets the previous one go.
+    aide.document->setParent(navigateur_);
+    navigateur_->setDocument(aide.document.release());
     navigateur_->moveCursor(QTextCursor::Start);
     navigateur_->verticalScrollBar()->setValue(0);
     // The help's own title ("Lunespiral – Aide"), as every window carries its own.

@@ -2,6 +2,8 @@
 // The help viewer: a small window that shows a help file from its contents page. It shows
 // that file only, with the pictures beside it; links to the web go to the desktop's browser.
 
+#include "ChargeurAide.h"
+
 #include <QWidget>
 
 class QTextBrowser;
@@ -20,6 +22,8 @@ public:
     void ouvrir(const QString& fichier, QWidget* parent = nullptr);
     QString fichier() const { return fichier_; }
     QTextBrowser* navigateur() const { return navigateur_; }
+    // The time a help file may take to be laid out; tests shorten it.
+    static inline std::chrono::milliseconds budget = budgetMiseEnPage;
 
 private:
     VisionneuseAide();

@@ -80,8 +80,14 @@ TEST(OptionsChance, SavedOptionsSurviveARestart) {
 }
 
 TEST(OptionsChance, OutOfRangeValuesAreReplacedByTheDefaults) {
-    for (const auto& [nombre, minimum, maximum] :
-         {std::tuple{11, 1, 49}, {0, 1, 49}, {6, 0, 49}, {6, 1, 501}, {6, 501, 9}, {-1, 1, 49}}) {
+    for (const auto& [nombre, minimum, maximum] : {std::tuple{11, 1, 49},
+                                                   {0, 1, 49},
+                                                   {6, 0, 49},
+                                                   {6, 1, 501},
+                                                   {6, 501, 9},
+                                                   {-1, 1, 49},
+                                                   {10, 5, 5},
+                                                   {7, 20, 15}}) {
         Magasin m;
         {
             MagasinReglages magasin(m.chemin, cleRegistreParDefaut);
@@ -162,7 +168,11 @@ TEST(OptionsChance, AStoreThatCannotBeWrittenIsReportedAndLeftIntact) {
         sauverOptions(options(1, 6, 1, 49), impossible);
         FAIL() << "the failed write must be reported";
     } catch (const ErreurReglages& e) {
-        EXPECT_NE(std::string(e.what()).find("verif"), std::string::npos) << e.what();
+        // The cause, not a value the user never saw.
+        EXPECT_NE(std::string(e.what()).find("son dossier ne peut pas être créé"),
+                  std::string::npos)
+            << e.what();
+        EXPECT_EQ(std::string(e.what()).find("verif"), std::string::npos) << e.what();
     }
     // A first run on such a store: the defaults are used and the failure is reported.
     MagasinReglages premier(dossier.filePath("fichier/autre.ini"), cleRegistreParDefaut);
@@ -179,13 +189,24 @@ TEST(OptionsChance, AStoreThatCannotBeWrittenIsReportedAndLeftIntact) {
     const QByteArray avant = m.texte();
     ASSERT_EQ(::chmod(m.chemin.toLocal8Bit().constData(), 0444), 0);
     MagasinReglages lectureSeule(m.chemin, cleRegistreParDefaut);
-    EXPECT_THROW(sauverOptions(options(1, 3, 3, 33), lectureSeule), ErreurReglages);
+    try {
+        sauverOptions(options(1, 3, 3, 33), lectureSeule);
+        ADD_FAILURE() << "the failed write must be reported";
+    } catch (const ErreurReglages& e) {
+        EXPECT_NE(std::string(e.what()).find("il est protégé en écriture"), std::string::npos)
+            << e.what();
+    }
     EXPECT_EQ(m.texte(), avant);
 }
 
 TEST(OptionsChance, Validity) {
     EXPECT_TRUE(validerOptions(options(0, 1, 1, 1)));
-    EXPECT_TRUE(validerOptions(options(1, 10, 500, 500)));
+    EXPECT_TRUE(validerOptions(options(1, 10, 491, 500)));
+    EXPECT_TRUE(validerOptions(options(1, 1, 500, 500)));
+    EXPECT_TRUE(validerOptions(options(1, 6, 40, 10))) << "the draw takes the bounds either way";
+    // More numbers than the range holds: ten from 5 to 5 gave one under "Vos 10 numéros".
+    EXPECT_FALSE(validerOptions(options(1, 10, 5, 5)));
+    EXPECT_FALSE(validerOptions(options(1, 10, 491, 499)));
     EXPECT_FALSE(validerOptions(options(2, 6, 1, 49)));
     EXPECT_FALSE(validerOptions(options(1, 11, 1, 49)));
     EXPECT_FALSE(validerOptions(options(1, 6, 0, 49)));

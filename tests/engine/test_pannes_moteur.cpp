@@ -6,10 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QSysInfo>
 #include <QTemporaryDir>
+
+#include <optional>
 
 using namespace lunespiral;
 
@@ -138,4 +143,84 @@ TEST(PannesMoteur, ALockThatCannotBeRemovedIsAFailedSaveNotAFreeze) {
     EXPECT_THROW(sauverOptions(OptionsChance{1, 3, 1, 10}, magasin), ErreurReglages);
     EXPECT_LT(chrono.elapsed(), 10000);
     EXPECT_EQ(lire(chemin), avant);
+}
+
+TEST(PannesMoteur, ALinkIsFollowedOnlyIntoASettingsFileOfOurs) {
+    // A save replaces the file a link points to: only a settings file of this program is.
+    struct Cas {
+        const char* nom;
+        std::optional<QByteArray> cible; // the content of what the link points to; none: nothing
+        const char* message;             // part of the message, empty for silence
+    };
+    const QByteArray notes = "mes notes précieuses\n";
+    const Cas cas[] = {
+        {"the user's notes", notes, "n'est pas un fichier de réglages"},
+        {"our own file, kept elsewhere",
+         section + "verif=@ByteArray(\\x1)\n"
+                   "optionNbNumerosDeLaChance=@ByteArray(\\b\\0\\0\\0)\n"
+                   "optionMinRange=@ByteArray(\\x2\\0\\0\\0)\n"
+                   "optionMaxRange=@ByteArray(\\x1e\\0\\0\\0)\n",
+         ""},
+        {"an empty file", QByteArray(), ""},
+        {"nothing", std::nullopt, "qui n'existe pas"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath("LUNESPIRAL 2000.ini");
+        const QString cible = dossier.filePath("ailleurs/reglages.txt");
+        ASSERT_TRUE(QDir(dossier.path()).mkpath("ailleurs"));
+        if (c.cible) ecrire(cible, *c.cible);
+        ASSERT_TRUE(QFile::link(cible, chemin));
+        const Chargement premier = charger(chemin);
+        EXPECT_NE(premier.erreur.find(c.message), std::string::npos) << premier.erreur;
+        if (*c.message) {
+            EXPECT_FALSE(premier.erreur.empty());
+            // The link is set aside whole; what it points to is left as it was.
+            EXPECT_EQ(QFileInfo(chemin + ".endommage").symLinkTarget(), cible);
+            EXPECT_EQ(QFileInfo::exists(cible), c.cible.has_value());
+            if (c.cible) {
+                EXPECT_EQ(lire(cible), *c.cible);
+            }
+            EXPECT_FALSE(QFileInfo(chemin).isSymLink());
+            EXPECT_EQ(premier.options, (OptionsChance{1, 6, 1, 49}));
+        } else {
+            EXPECT_EQ(premier.erreur, "");
+            {
+                MagasinReglages magasin(chemin, cleRegistreParDefaut);
+                sauverOptions(OptionsChance{1, 4, 3, 40}, magasin);
+            }
+            // Written through the link, which stays.
+            EXPECT_TRUE(QFileInfo(chemin).isSymLink());
+            EXPECT_EQ(charger(cible).options, (OptionsChance{1, 4, 3, 40}));
+        }
+    }
+}
+
+TEST(PannesMoteur, WhatAKilledSaveLeftIsRemovedAtTheNextStart) {
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("LUNESPIRAL 2000.ini");
+    {
+        MagasinReglages magasin(chemin, cleRegistreParDefaut);
+        sauverOptions(OptionsChance{1, 8, 2, 30}, magasin);
+    }
+    // A copy that a killed save left, and the lock Qt takes to remove a stale lock, held by a
+    // process that has ended; a copy of a save under way, and a file that is not ours, stay.
+    auto ancien = [](const QString& nom, const QByteArray& contenu) {
+        ecrire(nom, contenu);
+        QFile f(nom);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                  QFileDevice::FileModificationTime));
+    };
+    ancien(chemin + ".KQlqce", lire(chemin));
+    ancien(chemin + ".lock.rmlock",
+           "999999999\nlunespiral\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    ecrire(chemin + ".EnCour", lire(chemin));
+    ancien(chemin + ".notes", "à garder");
+    EXPECT_EQ(charger(chemin).options, (OptionsChance{1, 8, 2, 30}));
+    QStringList restes = QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden);
+    restes.sort();
+    EXPECT_EQ(restes, (QStringList{"LUNESPIRAL 2000.ini", "LUNESPIRAL 2000.ini.EnCour",
+                                   "LUNESPIRAL 2000.ini.notes"}));
 }

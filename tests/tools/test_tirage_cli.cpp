@@ -97,6 +97,9 @@ TEST(ArgumentsTirage, BadArgumentsNameTheArgument) {
         {{"chance", "--cartes", "1,2,3,4", "--options", "6,0,49"}, "minimum"},
         {{"chance", "--cartes", "1,2,3,4", "--options", "6,1,501"}, "maximum"},
         {{"chance", "--cartes", "1,2,3,4", "--options", "6,1"}, "--options"},
+        // Ten numbers from 5 to 5 printed one under "Your 10 lucky numbers".
+        {{"chance", "--cartes", "1,2,3,4", "--options", "10,5,5"}, "--options: 10 numbers"},
+        {{"chance", "--cartes", "1,2,3,4", "--options", "7,20,15"}, "only 6 lie from 20 to 15"},
         {{"croix", "--options", "6,1,49"}, "--options"},
         {{"maisons", "--cartes", "1,2,3,4"}, "lays 10 cards"},
         {{"croix", "--cartes", "1,2,3,4,5,6,7,8,9,10"}, "lays 4 cards"},
@@ -177,6 +180,7 @@ TEST(ProgrammeTirage, LuckyNumbers) {
     EXPECT_NE(e.sortie.find("[22,9,7,3,43,2]"), std::string::npos) << e.sortie;
     EXPECT_EQ(executer("chance --cartes 1,2,3,4,5").statut, 2);
     EXPECT_EQ(executer("chance --cartes 1,2,3,4 --options 6,1,600").statut, 2);
+    EXPECT_EQ(executer("chance --cartes 1,2,3,4 --options 10,5,5").statut, 2);
 }
 
 TEST(ProgrammeTirage, AReadingFromARealDeck) {
@@ -194,22 +198,45 @@ TEST(ProgrammeTirage, AReadingFromARealDeck) {
     EXPECT_EQ(executer("--cartes 1,1,3,4 croix").statut, 2);
 }
 
-TEST(ProgrammeTirage, MissingDataFiles) {
-    QTemporaryDir vide;
-    const std::string repertoire = "--repertoire '" + vide.path().toStdString() + "' ";
-    // Without the pair file the cross cannot be composed: the program's message, status 1.
-    auto e = executer(repertoire + "--graine 0 croix");
-    EXPECT_EQ(e.statut, 1);
-    EXPECT_NE(e.sortie.find("Erreur de vérification d'étendue"), std::string::npos) << e.sortie;
-    // The bohemian spread still reads, with empty horizons.
-    e = executer(repertoire + "--graine 0 --json bohemiens");
-    EXPECT_EQ(e.statut, 0) << e.sortie;
-    EXPECT_NE(e.sortie.find("\"textes\":[\"\",\"\",\"\",\"\"]"), std::string::npos) << e.sortie;
-    // A short file is reported with the program's message.
-    essai::ecrire(vide, "tbb", "short");
-    e = executer(repertoire + "--langue fr --graine 0 maisons");
-    EXPECT_EQ(e.statut, 1);
-    EXPECT_NE(e.sortie.find("Lecture au delà de la fin de fichier"), std::string::npos) << e.sortie;
+TEST(ProgrammeTirage, AReadingThatCannotBeComposedNamesItsFile) {
+    // Every spread fails with status 1 and names the file at fault, where the bohemian spread
+    // printed four empty texts with status 0 and the cross only "Erreur de vérification
+    // d'étendue". The bohemian spread reads the pair file alone.
+    QTemporaryDir dossier;
+    auto repertoire = [&](const char* sous) {
+        return "--repertoire '" + dossier.filePath(sous).toStdString() + "' ";
+    };
+    for (const char* sous : {"vide", "court", "endommage", "paires"})
+        ASSERT_TRUE(QDir(dossier.path()).mkdir(sous));
+    QTemporaryDir& d = dossier;
+    essai::ecrire(d, "court/tbb", "short");
+    essai::ecrire(d, "court/tbc", essai::contenuPaires());
+    essai::ecrire(d, "endommage/tbb", essai::contenuDomaines());
+    essai::ecrire(d, "endommage/tbc", essai::contenuPaires([](int, int, std::string& r) {
+                      essai::entier(r, 512, 99); // a line out of range
+                  }));
+    essai::ecrire(d, "paires/tbc", essai::contenuPaires());
+    struct Cas {
+        std::string commande;
+        int statut;
+        std::string attendu;
+    };
+    const std::vector<Cas> cas = {
+        {repertoire("vide") + "--langue fr --graine 0 croix", 1, "/vide/tbb » est introuvable"},
+        {repertoire("vide") + "--langue en --graine 0 maisons", 1, "/vide/tbbus\" is missing"},
+        {repertoire("vide") + "--langue fr --graine 0 bohemiens", 1, "/vide/tbc » est introuvable"},
+        {repertoire("court") + "--langue fr --graine 0 maisons", 1,
+         "/court/tbb » est incomplet (Lecture au delà de la fin de fichier)"},
+        {repertoire("endommage") + "--langue fr --graine 0 croix", 1,
+         "/endommage/tbc » est endommagé (Erreur de vérification d'étendue)"},
+        {repertoire("paires") + "--langue fr --graine 0 --json bohemiens", 0, "\"Pf 1-15\""},
+        {repertoire("paires") + "--langue fr --graine 0 croix", 1, "/paires/tbb » est introuvable"},
+    };
+    for (const Cas& c : cas) {
+        const Execution e = executer(c.commande);
+        EXPECT_EQ(e.statut, c.statut) << c.commande << ": " << e.sortie;
+        EXPECT_NE(e.sortie.find(c.attendu), std::string::npos) << c.commande << ": " << e.sortie;
+    }
 }
 
 TEST(ProgrammeTirage, HostileFilesAndOutputs) {
@@ -251,16 +278,16 @@ TEST(ProgrammeTirage, HostileFilesAndOutputs) {
          1,
          {"lunespiral-tirage: cannot write to standard output (Bad file descriptor)"}},
         {"the help, on a full disk", "--help", ">/dev/full", 1, {"cannot write"}},
-        // Both count as missing: the pair file's indexes are 0, hence the range error.
+        // Neither is a file: the first the cross needs is named.
         {"a FIFO and a device",
-         "--repertoire '" + dossier.filePath("speciaux").toStdString() + "' croix",
+         "--langue en --repertoire '" + dossier.filePath("speciaux").toStdString() + "' croix",
          "",
          1,
-         {"Erreur de vérification d'étendue"}},
+         {"speciaux/tbbus\" is missing, or not a file"}},
     };
     ASSERT_TRUE(QDir(dossier.path()).mkdir("speciaux"));
-    ASSERT_EQ(::mkfifo(dossier.filePath("speciaux/tbc").toLocal8Bit().constData(), 0600), 0);
-    ASSERT_TRUE(QFile::link("/dev/zero", dossier.filePath("speciaux/tbb")));
+    ASSERT_EQ(::mkfifo(dossier.filePath("speciaux/tbcus").toLocal8Bit().constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", dossier.filePath("speciaux/tbbus")));
     for (const Cas& c : cas) {
         const Execution e = executer(c.commande, c.redirection);
         EXPECT_EQ(e.statut, c.statut) << c.nom << ": " << e.sortie;

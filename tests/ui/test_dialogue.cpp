@@ -376,7 +376,8 @@ private slots:
         QTest::mouseClick(banc.bouton("Button1"), Qt::LeftButton);
         BoiteMessage::observer({});
         QCOMPARE(messages.size(), 1);
-        QVERIFY2(messages[0].contains("verif"), qPrintable(messages[0]));
+        QVERIFY2(messages[0].contains("ne peut pas être écrit (son dossier ne peut pas être créé)"),
+                 qPrintable(messages[0]));
         QVERIFY(!banc.dialogue.isVisible());
         QVERIFY(banc.principale.isEnabled());
         QCOMPARE(optionsChance().optionNbNumerosDeLaChance, 9); // in force for this run

@@ -22,6 +22,8 @@
 
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -32,7 +34,9 @@
 #include <QTest>
 
 #include <csignal>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace lunespiral;
@@ -273,74 +277,182 @@ private slots:
         qInfo("%s: %s page(s), %lld ms", QTest::currentDataTag(), qPrintable(pages), ms);
     }
 
-    // A file that cannot be written is reported, and leaves nothing behind: no half file, no
-    // temporary file, an earlier file of that name as it was. Root writes into read-only
-    // folders, so the rows that must hold for root too aim where nobody can write: below a
-    // plain file, and into /proc.
-    void rienNEstLaisseEnCasDEchec_data() {
+    // Where a reading is saved or printed to a file: exactly where the user said, or nowhere
+    // with the true cause. A failure leaves nothing behind: no half file, no temporary file, an
+    // earlier file of that name as it was; only a regular file is ever replaced. Root writes
+    // into read-only folders and files, so those rows are for other users; the others aim
+    // where nobody can write: below a plain file, into /proc, onto a FIFO, onto a small full
+    // disk (a tmpfs of 16 KB, which only root can mount). A name typed in Qt's own dialog is
+    // taken as typed.
+    void cheminsDifficiles_data() {
         QTest::addColumn<QString>("cas");
-        QTest::newRow("dossier en lecture seule") << "lecture seule";
-        QTest::newRow("sous un fichier") << "sous un fichier";
-        QTest::newRow("dans /proc") << "proc";
-        QTest::newRow("disque plein") << "plein";
+        QTest::addColumn<QString>("cause"); // in the message; empty when the file is written
+        QTest::newRow("dossier en lecture seule") << "lecture seule"
+                                                  << "ce dossier est protégé";
+        QTest::newRow("fichier en lecture seule") << "fichier en lecture seule"
+                                                  << "ce fichier est protégé";
+        QTest::newRow("sous un fichier") << "sous un fichier"
+                                         << "ce dossier n'existe pas";
+        QTest::newRow("dans /proc") << "proc"
+                                    << "";
+        QTest::newRow("une FIFO à sa place") << "fifo"
+                                             << "ce n'est pas un fichier";
+        QTest::newRow("un nom trop long") << "nom trop long"
+                                          << "ce nom de fichier est trop long";
+        // Qt's printer cut an earlier file to 4,096 bytes, and left an empty new one.
+        QTest::newRow("disque plein") << "plein"
+                                      << "le disque est plein";
+        QTest::newRow("imprimé sur un disque plein") << "impression plein"
+                                                     << "le disque est plein";
+        QTest::newRow("au-delà de la taille permise") << "taille"
+                                                      << "plus grand que le système";
+        // Qt's dialog read the quotes as a list of names and saved the reading as `hi`.
+        QTest::newRow("tapé avec des guillemets") << "guillemets"
+                                                  << "";
+        QTest::newRow("tapé trop long") << "tapé trop long"
+                                        << "ce nom de fichier est trop long";
+        QTest::newRow("tapé sur une FIFO") << "tapé fifo"
+                                           << "ce n'est pas un fichier";
+        QTest::newRow("copies abandonnées à côté") << "copies"
+                                                   << "";
     }
 
-    void rienNEstLaisseEnCasDEchec() {
+    void cheminsDifficiles() {
         QFETCH(QString, cas);
+        QFETCH(QString, cause);
         if (langue != langueFrancais) {
             nouveauTirage();
             choisirLangue(langueFrancais);
         }
-        if (cas == "lecture seule" && ::geteuid() == 0) QSKIP("root writes read-only folders");
+        if (cas.contains("lecture seule") && ::geteuid() == 0)
+            QSKIP("root writes read-only folders and files");
         if (!etat_.tirageTermine() || c("panelSelectionTirage")->isVisible())
             poser(TypeTirage::EnCroix);
         QTemporaryDir racine;
         const QString dossier = racine.filePath(QStringLiteral("dossier"));
-        QString chemin = dossier + QStringLiteral("/lecture.pdf");
-        const QByteArray ancien("un fichier d'avant");
         QVERIFY(QDir().mkdir(dossier));
+        struct Demontage {
+            QString point;
+            ~Demontage() {
+                if (!point.isEmpty()) ::umount2(QFile::encodeName(point).constData(), MNT_DETACH);
+            }
+        } demontage;
+        if (cas.contains("plein")) {
+            if (::mount("tmpfs", QFile::encodeName(dossier).constData(), "tmpfs", 0, "size=16k") !=
+                0)
+                QSKIP("a small disk needs root to mount it");
+            demontage.point = dossier;
+        }
+        QString nom = QStringLiteral("lecture.pdf");
+        if (cas.contains("guillemets")) nom = QStringLiteral("dis \"bonjour\" .pdf");
+        if (cas.contains("trop long")) nom = QString(250, QLatin1Char('n')) + ".pdf";
+        QString chemin = dossier + QStringLiteral("/") + nom;
+        const QByteArray ancien("un fichier d'avant");
         if (cas == "sous un fichier") {
             QFile fichier(dossier + QStringLiteral("/fichier"));
             QVERIFY(fichier.open(QIODevice::WriteOnly));
             chemin = fichier.fileName() + QStringLiteral("/lecture.pdf");
         } else if (cas == "proc") {
             chemin = QStringLiteral("/proc/lunespiral-lecture.pdf");
-        } else {
+        } else if (cas.contains("fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(chemin).constData(), 0600), 0);
+        } else if (!cas.contains("trop long") && cas != "guillemets") {
             QFile fichier(chemin);
             QVERIFY(fichier.open(QIODevice::WriteOnly));
             fichier.write(ancien);
         }
-        const QStringList avant = contenu(dossier);
+        // Copies a killed save left: an old one of ours goes, one under way, and names that
+        // are not ours, stay.
+        const QStringList copies{"lecture.pdf.AbC12z", "lecture.pdf.EnCour", "lecture.pdf.abc",
+                                 "autre.pdf.AbC12z"};
+        if (cas == "copies")
+            for (const QString& copie : copies) {
+                QFile fichier(dossier + QStringLiteral("/") + copie);
+                QVERIFY(fichier.open(QIODevice::WriteOnly));
+                if (copie != "lecture.pdf.EnCour")
+                    QVERIFY(fichier.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                                QFileDevice::FileModificationTime));
+            }
+        QStringList avant = contenu(dossier);
         if (cas == "lecture seule")
             QVERIFY(QFile::setPermissions(dossier, QFile::ReadOwner | QFile::ExeOwner));
+        if (cas == "fichier en lecture seule")
+            QVERIFY(QFile::setPermissions(chemin, QFile::ReadOwner));
 
-        // A full disk: writes beyond a few kilobytes fail (the signal that would end the
+        // A file-size limit: writes beyond a few kilobytes fail (the signal that would end the
         // process is ignored, as the write's error is what the program must handle).
         rlimit ancienne{};
         QCOMPARE(::getrlimit(RLIMIT_FSIZE, &ancienne), 0);
         const auto ancienSignal = std::signal(SIGXFSZ, SIG_IGN);
-        if (cas == "plein") {
+        if (cas == "taille") {
             rlimit petite = ancienne;
             petite.rlim_cur = 4096;
             QCOMPARE(::setrlimit(RLIMIT_FSIZE, &petite), 0);
         }
         boites_.clear();
-        BoiteMessage::reponsesSuivantes({true});
-        GarderLecture::choisirFichier = [chemin](const QString&) { return chemin; };
-        QTest::keyClick(f_, Qt::Key_S, Qt::ControlModifier);
-        GarderLecture::choisirFichier = nullptr;
+        BoiteMessage::reponsesSuivantes({true, true});
+        // A window manager gives the window back its activation once a dialog has gone;
+        // offscreen, the test does: the shortcuts work in the active window.
+        f_->activateWindow();
+        QTRY_VERIFY(f_->isActiveWindow());
+        if (cas.startsWith("impression")) {
+            GarderLecture::confirmerImpression = [chemin](QPrinter& imprimante) {
+                imprimante.setOutputFormat(QPrinter::PdfFormat);
+                imprimante.setOutputFileName(chemin);
+                return true;
+            };
+            QTest::keyClick(f_, Qt::Key_P, Qt::ControlModifier);
+            GarderLecture::confirmerImpression = nullptr;
+        } else if (cas.startsWith("tapé") || cas.contains("guillemets")) {
+            // Qt's own file dialog, the name typed in its field.
+            QTimer minuterie;
+            bool tape = false;
+            connect(&minuterie, &QTimer::timeout, f_, [&] {
+                auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                if (!d || tape) return;
+                tape = true;
+                d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(chemin);
+                QTimer::singleShot(100, d, [d] { QMetaObject::invokeMethod(d, "accept"); });
+            });
+            minuterie.start(10);
+            QTest::keyClick(f_, Qt::Key_S, Qt::ControlModifier);
+            QVERIFY(tape);
+        } else {
+            GarderLecture::choisirFichier = [chemin](const QString&) { return chemin; };
+            QTest::keyClick(f_, Qt::Key_S, Qt::ControlModifier);
+            GarderLecture::choisirFichier = nullptr;
+        }
         QCOMPARE(::setrlimit(RLIMIT_FSIZE, &ancienne), 0);
         std::signal(SIGXFSZ, ancienSignal);
+        BoiteMessage::reponsesSuivantes({});
         QFile::setPermissions(dossier, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
+        // Qt's dialog keeps nothing of its own in the user's configuration.
+        QVERIFY(!QFileInfo::exists(qEnvironmentVariable("XDG_CONFIG_HOME") + "/QtProject.conf"));
+        if (cause.isEmpty()) {
+            QCOMPARE(boites_.size(), cas == "proc" ? 1 : 0);
+            if (cas == "proc") return;
+            QFile fichier(chemin);
+            QVERIFY(fichier.open(QIODevice::ReadOnly));
+            QVERIFY(fichier.readAll().startsWith("%PDF"));
+            if (cas == "copies") avant.removeAll(QStringLiteral("lecture.pdf.AbC12z"));
+            if (cas == "guillemets") avant << nom;
+            QStringList apres = contenu(dossier);
+            apres.sort();
+            avant.sort();
+            QCOMPARE(apres, avant);
+            return;
+        }
         QCOMPARE(boites_.size(), 1);
         QVERIFY2(boites_.first().contains(QDir::toNativeSeparators(chemin)),
                  qPrintable(boites_.first()));
+        QVERIFY2(boites_.first().contains(cause), qPrintable(boites_.first()));
         QVERIFY2(boites_.first().contains(QStringLiteral("Rien n'a été écrit")),
                  qPrintable(boites_.first()));
         QCOMPARE(contenu(dossier), avant);
         if (cas == "proc") QVERIFY(!QFileInfo::exists(chemin));
-        if (avant.contains(QStringLiteral("lecture.pdf"))) {
+        if (cas.contains("fifo")) QVERIFY(QFileInfo(chemin).isFile() == false);
+        if (avant.contains(QStringLiteral("lecture.pdf")) && !cas.contains("fifo")) {
             QFile fichier(chemin);
             QVERIFY(fichier.open(QIODevice::ReadOnly));
             QCOMPARE(fichier.readAll(), ancien);

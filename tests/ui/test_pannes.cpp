@@ -8,6 +8,7 @@
 #include "Application.h"
 #include "BoiteMessage.h"
 #include "Chaines.h"
+#include "ChargeurAide.h"
 #include "Demarrage.h"
 #include "DonneesEssai.h"
 #include "Globales.h"
@@ -29,13 +30,19 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextBrowser>
+#include <QTextFrame>
+#include <QTextTable>
 
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <poll.h>
 #include <random>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -80,9 +87,10 @@ struct Execution {
 };
 
 // Runs the program at `programme` from `dossier` with `environnement`, its output gathered;
-// killed after `delai` ms. Paths are bytes: a directory's name may be anything.
+// killed after `delai` ms. Paths are bytes: a directory's name may be anything. `memoire`, when
+// given, limits the address space (ulimit -v), in bytes.
 Execution executer(const QByteArray& programme, const QByteArray& dossier,
-                   const QByteArrayList& environnement, int delai) {
+                   const QByteArrayList& environnement, int delai, rlim_t memoire = 0) {
     Execution e;
     std::vector<char*> env;
     for (const QByteArray& v : environnement) env.push_back(const_cast<char*>(v.constData()));
@@ -94,6 +102,8 @@ Execution executer(const QByteArray& programme, const QByteArray& dossier,
     if (pid == 0) {
         ::dup2(tube[1], STDOUT_FILENO);
         ::dup2(tube[1], STDERR_FILENO);
+        const rlimit limite{memoire, memoire};
+        if (memoire > 0) ::setrlimit(RLIMIT_AS, &limite);
         if (::chdir(dossier.constData()) == 0) ::execve(argv[0], argv, env.data());
         ::_exit(127);
     }
@@ -124,6 +134,45 @@ Execution executer(const QByteArray& programme, const QByteArray& dossier,
     e.lignes = QString::fromUtf8(sortie).split('\n');
     return e;
 }
+
+// An X server of its own, for a case that needs a real display: its display number, or -1
+// when Xvfb cannot be started. Stopped by its process id.
+struct ServeurX {
+    pid_t pid = -1;
+    int affichage = -1;
+    ServeurX() {
+        int tube[2];
+        if (::pipe2(tube, O_CLOEXEC) != 0) return;
+        pid = ::fork();
+        if (pid == 0) {
+            ::dup2(tube[1], 3);
+            const int nul = ::open("/dev/null", O_RDWR);
+            ::dup2(nul, STDOUT_FILENO);
+            ::dup2(nul, STDERR_FILENO);
+            ::execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten",
+                     "tcp", nullptr);
+            ::_exit(127);
+        }
+        ::close(tube[1]);
+        // Held open while the server runs: it writes the number and the line's end apart, and
+        // ends when it cannot.
+        lecture = tube[0];
+        char tampon[16] = {};
+        pollfd attente{lecture, POLLIN, 0};
+        if (::poll(&attente, 1, 10000) == 1 && ::read(lecture, tampon, sizeof tampon - 1) > 0)
+            affichage = std::atoi(tampon);
+    }
+    ~ServeurX() {
+        if (pid > 0) {
+            ::kill(pid, SIGTERM);
+            ::waitpid(pid, nullptr, 0);
+        }
+        if (lecture >= 0) ::close(lecture);
+    }
+    int lecture = -1;
+    ServeurX(const ServeurX&) = delete;
+    ServeurX& operator=(const ServeurX&) = delete;
+};
 
 // The built program with its data and help files, linked (or copied) into `dossier`.
 void installerProgramme(const std::string& dossier) {
@@ -420,31 +469,55 @@ private slots:
     }
 
     // Help files that ask more than a help file should: the viewer takes only the file itself
-    // and the pictures beside it, refuses what Qt could not lay out, and says so.
+    // and the pictures beside it, brings what Qt would lay out for ever within bounds, refuses
+    // what Qt could not lay out, and says so.
     void aideHostile_data() {
         QTest::addColumn<QByteArray>("html");
         QTest::addColumn<QString>("message"); // part of the message, empty when the help opens
+        QTest::addColumn<int>("budget");      // ms allowed for the layout, -1 for the usual
         const QByteArray debut = "<html><head><title>Aide</title></head><body>";
+        // Qt read every picture the help file's resources did not give, wherever it was.
         QTest::newRow("pictures from elsewhere")
             << debut + "<img src=\"/dev/zero\"><img src=\"../../etc/hostname\"><img "
-                       "src=\"file:///dev/zero\">"
-                       "<img src=\"point.png\"><p><a href=\"file:///etc/hostname\">local</a> "
+                       "src=\"file:///dev/zero\"><img src=\"/etc/hostname\"><img "
+                       "src=\"fifo.png\"><img src=\"point.png\"><img src=\"point.png\" "
+                       "width=\"2000000000\"><table background=\"/etc/hostname\"><tr><td "
+                       "style=\"background-image:url(file:///dev/zero)\">x</td></tr></table>"
+                       "<p><a href=\"file:///etc/hostname\">local</a> "
                        "<a href=\"http://example.org/\">web</a></p></body></html>"
-            << QString();
+            << QString() << -1;
+        // 60 bytes that held the program at full load for ever.
+        QTest::newRow("a cell padding of two billion pixels")
+            << debut + "<table cellpadding=\"2000000000\"><tr><td>x</td></tr></table>" << QString()
+            << -1;
+        QTest::newRow("a font of 20,000 pixels")
+            << debut + "<p style=\"font-size:20000px; margin:2000000000px\">x</p>" << QString()
+            << -1;
+        // 41.6 s and 7.9 s of a frozen program.
+        QTest::newRow("a word of 950,000 letters")
+            << debut + "<p>" + QByteArray(950'000, 'x') + "</p>" << QString() << -1;
+        QTest::newRow("400,000 accents on one letter")
+            << debut + "<p>a" + QByteArray("\xcc\x81").repeated(400'000) + "</p>" << QString()
+            << -1;
         QTest::newRow("3000 nested tables")
-            << debut + QByteArray("<table><tr><td>").repeated(3000) << "trop complexe";
+            << debut + QByteArray("<table><tr><td>").repeated(3000) << "trop complexe" << -1;
         // Few tags, but each paragraph would be laid out 4,096 times (some fifteen seconds).
         QTest::newRow("text in 12 nested tables")
             << debut + QByteArray("<table><tr><td>").repeated(12) +
                    QByteArray("<p>Un paragraphe assez long.").repeated(400)
-            << "trop complexe";
-        QTest::newRow("over a megabyte") << debut + QByteArray(1 << 20, 'x') << "trop volumineux";
-        QTest::newRow("a read error") << QByteArray("/proc/self/mem") << "ne peut pas être lu";
+            << "trop complexe" << -1;
+        QTest::newRow("a layout past its time") << debut + "<p>Aide</p>"
+                                                << "trop complexe" << 0;
+        QTest::newRow("over a megabyte")
+            << debut + QByteArray(1 << 20, 'x') << "trop volumineux" << -1;
+        QTest::newRow("a read error")
+            << QByteArray("/proc/self/mem") << "ne peut pas être lu" << -1;
     }
 
     void aideHostile() {
         QFETCH(QByteArray, html);
         QFETCH(QString, message);
+        QFETCH(int, budget);
         const QString d = donneesCompletes();
         QFile::remove(d + "lunespfr.hlp");
         if (html.startsWith('/'))
@@ -454,10 +527,14 @@ private slots:
         QImage point(1, 1, QImage::Format_RGB32);
         point.fill(Qt::red);
         QVERIFY(point.save(d + "point.png"));
+        QCOMPARE(::mkfifo(QFile::encodeName(d + "fifo.png").constData(), 0600), 0);
         demarrerAvec(d, nouveauDossier());
         VisionneuseAide& visionneuse = VisionneuseAide::instance();
         visionneuse.close();
+        const auto budgetUsuel = VisionneuseAide::budget;
+        if (budget >= 0) VisionneuseAide::budget = std::chrono::milliseconds(budget);
         cliquer("TSBAide");
+        VisionneuseAide::budget = budgetUsuel;
         if (!message.isEmpty()) {
             QCOMPARE(boites_.size(), 1);
             QVERIFY2(boites_.first().contains(message), qPrintable(boites_.first()));
@@ -467,28 +544,51 @@ private slots:
         QCOMPARE(boites_, QStringList());
         QVERIFY(visionneuse.isVisible());
         QTextBrowser* navigateur = visionneuse.navigateur();
+        QTextDocument* document = navigateur->document();
         QCOMPARE(navigateur->documentTitle(), QStringLiteral("Aide"));
-        // The picture beside the help file is there; those from elsewhere are empty.
-        auto image = [navigateur](const char* nom) {
-            const QVariant v =
-                navigateur->document()->resource(QTextDocument::ImageResource, QUrl(nom));
-            return v.typeId() == QMetaType::QByteArray ? QImage::fromData(v.toByteArray())
-                                                       : qvariant_cast<QImage>(v);
-        };
-        QCOMPARE(image("point.png").pixel(0, 0), QColor(Qt::red).rgb());
-        for (const char* ailleurs : {"/dev/zero", "../../etc/hostname", "file:///dev/zero"})
-            QVERIFY2(image(ailleurs).isNull(), ailleurs);
+        // Only the picture beside the help file is left, under a name of the document's own
+        // that is no file; it is held in the document. Every measure is within bounds, and no
+        // character carries more than a few marks.
+        QStringList images;
+        for (QTextBlock bloc = document->begin(); bloc.isValid(); bloc = bloc.next()) {
+            QVERIFY(bloc.blockFormat().topMargin() <= 200);
+            QTextBoundaryFinder grappes(QTextBoundaryFinder::Grapheme, bloc.text());
+            for (qsizetype avant = 0, p = grappes.toNextBoundary(); p > 0;
+                 avant = p, p = grappes.toNextBoundary())
+                QVERIFY(p - avant <= 32);
+            for (auto it = bloc.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat f = it.fragment().charFormat();
+                QVERIFY(f.fontPointSize() <= 200 &&
+                        f.intProperty(QTextFormat::FontPixelSize) <= 200);
+                if (!f.isImageFormat()) continue;
+                images << f.toImageFormat().name();
+                QVERIFY(f.toImageFormat().width() <= 4000);
+                const QVariant v =
+                    document->resource(QTextDocument::ImageResource, QUrl("qrc" + images.last()));
+                QCOMPARE(qvariant_cast<QImage>(v).pixel(0, 0), QColor(Qt::red).rgb());
+            }
+        }
+        for (const QString& nom : images) QVERIFY2(nomImageInterne(nom), qPrintable(nom));
+        if (QTest::currentDataTag() == QByteArray("pictures from elsewhere"))
+            QCOMPARE(images.size(), 2);
+        for (QTextFrame* cadre : document->rootFrame()->childFrames())
+            if (auto* table = qobject_cast<QTextTable*>(cadre))
+                QVERIFY(table->format().cellPadding() <= 200);
         // The links, clicked: a local file is refused, the web goes to the desktop's browser.
         QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "ouvrirLien");
         liensOuverts_.clear();
         for (const char* lien : {"local", "web"}) {
-            QTextCursor texte = navigateur->document()->find(QString::fromLatin1(lien));
+            QTextCursor texte = document->find(QString::fromLatin1(lien));
+            if (texte.isNull()) continue;
             texte.setPosition(texte.selectionStart() + 1);
             QTest::mouseClick(navigateur->viewport(), Qt::LeftButton, {},
                               navigateur->cursorRect(texte).center());
         }
         QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-        QCOMPARE(liensOuverts_, QList<QUrl>{QUrl("http://example.org/")});
+        if (document->find(QStringLiteral("web")).isNull())
+            QCOMPARE(liensOuverts_, QList<QUrl>());
+        else
+            QCOMPARE(liensOuverts_, QList<QUrl>{QUrl("http://example.org/")});
         QCOMPARE(navigateur->documentTitle(), QStringLiteral("Aide"));
         QVERIFY(navigateur->source().isEmpty());
         visionneuse.close();
@@ -524,6 +624,13 @@ private slots:
                    "optionMinRange=@ByteArray(\\x2\\0\\0\\0)\noptionMaxRange=@ByteArray("
                    "\\x14\\0\\0\\0\\0)\n"
             << QStringLiteral("« verif » illisible");
+        // Ten numbers from 5 to 5: the bar described ten where one was drawn.
+        QTest::newRow("more numbers than the range holds")
+            << section +
+                   "verif=@ByteArray(\\x1)\noptionNbNumerosDeLaChance=@ByteArray(\\n\\0\\0\\0)\n"
+                   "optionMinRange=@ByteArray(\\x5\\0\\0\\0)\noptionMaxRange=@ByteArray("
+                   "\\x5\\0\\0\\0)\n"
+            << QString();
         QTest::newRow("out of range")
             << section +
                    "verif=@ByteArray(\\x1)\noptionNbNumerosDeLaChance=@ByteArray(\\v\\0\\0\\0)\n"
@@ -559,7 +666,13 @@ private slots:
         const OptionsChance enVigueur = optionsChance();
         cliquer("imageTirageEnCroix");
         poserToutes(4);
-        QVERIFY(!c<Panneau>("panelInformations")->text().isEmpty());
+        // As many numbers shown as the bar's description says.
+        const QString numeros = c<Panneau>("panelInformations")->text();
+        QCOMPARE(numeros.split(" - ").size(), enVigueur.optionNbNumerosDeLaChance);
+        QVERIFY(c<Panneau>("panelInformations")
+                    ->toolTip()
+                    .startsWith(
+                        QStringLiteral("Vos %1 numéros").arg(enVigueur.optionNbNumerosDeLaChance)));
         // The repaired file reads back whole: the next start is silent and finds the same options.
         arreter();
         demarrerAvec(donneesCompletes(), copieDe(config));
@@ -579,7 +692,8 @@ private slots:
         QCOMPARE(boites_, QStringList()); // reading needs no write
         choisirOptions(3, 1, 10);
         QCOMPARE(boites_.size(), 1);
-        QVERIFY(boites_.first().contains("ne peut pas être écrit"));
+        QVERIFY2(boites_.first().contains("ne peut pas être écrit (il est protégé en écriture)"),
+                 qPrintable(boites_.first()));
         QCOMPARE(optionsChance(), (OptionsChance{1, 3, 1, 10})); // in force for this run
         QCOMPARE(lire(fichierReglages(config)), avant);
     }
@@ -591,7 +705,9 @@ private slots:
         ecrire(bloqueur, "pas un dossier");
         demarrerAvec(donneesCompletes(), bloqueur + '/');
         QCOMPARE(boites_.size(), 1);
-        QVERIFY2(boites_.first().contains("ne peut pas être écrit"), qPrintable(boites_.first()));
+        QVERIFY2(
+            boites_.first().contains("ne peut pas être écrit (son dossier ne peut pas être créé)"),
+            qPrintable(boites_.first()));
         QCOMPARE(optionsChance(), (OptionsChance{1, 6, 1, 49}));
         // The program goes on with the defaults; a save from the dialog is refused the same way.
         cliquer("imageTirageBohemiens");
@@ -603,23 +719,56 @@ private slots:
         QCOMPARE(lire(bloqueur), QByteArray("pas un dossier"));
     }
 
+    // A save that fails part-way: the message says why, and the file is byte for byte the one
+    // before. A file-size limit makes the write fail for root too; a full disk is a tmpfs of
+    // 16 KB, which only root can mount.
+    void unEnregistrementRateLaisseLeFichierIntact_data() {
+        QTest::addColumn<bool>("disquePlein");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("a file-size limit") << false << "l'écriture a échoué";
+        QTest::newRow("a full disk") << true << "le disque est plein";
+    }
+
     void unEnregistrementRateLaisseLeFichierIntact() {
+        QFETCH(bool, disquePlein);
+        QFETCH(QString, cause);
         const QString config = nouveauDossier();
+        struct Demontage {
+            QString point;
+            ~Demontage() {
+                if (!point.isEmpty()) ::umount2(QFile::encodeName(point).constData(), MNT_DETACH);
+            }
+        } demontage;
+        if (disquePlein) {
+            if (::mount("tmpfs", QFile::encodeName(config).constData(), "tmpfs", 0, "size=16k") !=
+                0)
+                QSKIP("a small disk needs root to mount it");
+            demontage.point = config;
+        }
         demarrerAvec(donneesCompletes(), config);
         choisirOptions(8, 2, 30);
         const QByteArray avant = lire(fichierReglages(config));
-        // A file-size limit makes the write fail part-way, for root too.
         rlimit ancienne{};
         QCOMPARE(::getrlimit(RLIMIT_FSIZE, &ancienne), 0);
         const auto ancienSignal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit petite = ancienne;
-        petite.rlim_cur = 64;
-        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &petite), 0);
+        if (disquePlein) {
+            // What the disk still holds goes to a file of the test's own.
+            QFile plein(config + "plein");
+            QVERIFY(plein.open(QIODevice::WriteOnly));
+            while (plein.write(QByteArray(4096, 'x')) > 0 && plein.flush()) {
+            }
+        } else {
+            rlimit petite = ancienne;
+            petite.rlim_cur = 64;
+            QCOMPARE(::setrlimit(RLIMIT_FSIZE, &petite), 0);
+        }
         choisirOptions(3, 1, 10);
         QCOMPARE(::setrlimit(RLIMIT_FSIZE, &ancienne), 0);
         std::signal(SIGXFSZ, ancienSignal);
         QCOMPARE(boites_.size(), 1);
-        QVERIFY(boites_.first().contains("ne peut pas être écrit"));
+        QVERIFY2(boites_.first().contains("ne peut pas être écrit (" + cause + ")"),
+                 qPrintable(boites_.first()));
+        QVERIFY2(!boites_.first().contains("verif"), qPrintable(boites_.first()));
         QCOMPARE(lire(fichierReglages(config)), avant);
         QCOMPARE(QDir(config + "Ludicorium").entryList(QDir::Files | QDir::Hidden),
                  QStringList{"LUNESPIRAL 2000.ini"});
@@ -661,7 +810,7 @@ private slots:
     void programmeReel_data() {
         QTest::addColumn<QString>("cas");
         QTest::addColumn<QString>("ecran");
-        QTest::addColumn<QByteArray>("ppp"); // QT_FONT_DPI, if any
+        QTest::addColumn<QByteArray>("variable"); // an environment variable of the case
         QTest::addColumn<QStringList>("boites");
         const QString e800 = QStringLiteral("800x600");
         // The pair file counts as missing, hence the cross's range error; the domain file too.
@@ -676,22 +825,41 @@ private slots:
         QTest::newRow("a FIFO for the settings file")
             << "reglages" << e800 << QByteArray() << QStringList{"n'est pas un fichier ordinaire"};
         QTest::newRow("the settings lock a link to /dev/zero")
-            << "verrou" << e800 << QByteArray() << QStringList{"ne peut pas être écrit"};
+            << "verrou" << e800 << QByteArray()
+            << QStringList{"ne peut pas être écrit (son verrou « LUNESPIRAL 2000.ini.lock »"};
         QTest::newRow("neither HOME nor XDG_CONFIG_HOME")
             << "sansConfig" << e800 << QByteArray() << QStringList{"pour cette session"};
         QTest::newRow("a relative XDG_CONFIG_HOME")
             << "configRelative" << e800 << QByteArray() << QStringList();
+        // Qt looked for a picture the help file did not give in the current directory, under 15
+        // suffixes, and opened a FIFO there, or one named by its path, for ever.
+        QTest::newRow("help pictures that are FIFOs, here and elsewhere")
+            << "aideFifo" << e800 << QByteArray() << QStringList();
+        // A scale that Qt would carry to a screen of 8 pixels, or text a tenth of its size.
         for (const char* ecran : {"800x600", "1920x1080"})
-            for (const char* ppp : {"1", "10", "96", "100000"})
-                QTest::addRow("QT_FONT_DPI=%s on %s", ppp, ecran)
-                    << "ppp" << QString::fromLatin1(ecran) << QByteArray(ppp) << QStringList();
+            for (const char* variable :
+                 {"QT_FONT_DPI=1", "QT_FONT_DPI=10", "QT_FONT_DPI=96", "QT_FONT_DPI=100000",
+                  "QT_SCALE_FACTOR=0.1", "QT_SCALE_FACTOR=100"})
+                QTest::addRow("%s on %s", variable, ecran)
+                    << "echelle" << QString::fromLatin1(ecran) << QByteArray(variable)
+                    << QStringList();
+        // On a display with no session bus, Qt's accessibility had D-Bus start one
+        // (dbus-launch), which outlived the program and wrote under ~/.dbus.
+        QTest::newRow("a display without a session bus")
+            << "sansBus" << e800 << QByteArray() << QStringList();
+        // Qt waited for ever on a thread it could not start: now the program says it cannot.
+        QTest::newRow("an address space of 100 MB")
+            << "memoire" << e800 << QByteArray() << QStringList();
     }
 
     void programmeReel() {
         QFETCH(QString, cas);
         QFETCH(QString, ecran);
-        QFETCH(QByteArray, ppp);
+        QFETCH(QByteArray, variable);
         QFETCH(QStringList, boites);
+#ifdef LUNESPIRAL_SANITIZE
+        if (cas == "memoire") QSKIP("the sanitizers need the whole address space");
+#endif
         const std::string racine = QFile::encodeName(nouveauDossier()).toStdString();
         // QTemporaryDir cannot name a directory that is not UTF-8, so cannot remove it.
         struct Nettoyage {
@@ -711,20 +879,32 @@ private slots:
         installerProgramme(programme);
         if (cas == "latin1SansAide") QCOMPARE(::unlink((programme + "lunespfr.hlp").c_str()), 0);
 
+        std::optional<ServeurX> serveur;
+        if (cas == "sansBus") {
+            serveur.emplace();
+            if (serveur->affichage < 0) QSKIP("Xvfb is needed for a real display");
+        }
         QByteArrayList environnement;
         const QByteArrayList remplacees{
-            "QT_QPA_PLATFORM=", "QT_FONT_DPI=", "XDG_CONFIG_HOME=", "HOME=",
+            "DISPLAY=",         "WAYLAND_DISPLAY=", "DBUS_SESSION_BUS_ADDRESS=",
+            "XDG_RUNTIME_DIR=", "QT_QPA_PLATFORM=", "QT_FONT_DPI=",
+            "QT_SCALE_FACTOR=", "XDG_CONFIG_HOME=", "HOME=",
             "LD_PRELOAD=",      "ASAN_OPTIONS="};
         for (char** v = environ; *v; ++v)
             if (std::none_of(remplacees.begin(), remplacees.end(),
                              [v](const QByteArray& nom) { return QByteArray(*v).startsWith(nom); }))
                 environnement << *v;
-        environnement << "QT_QPA_PLATFORM=offscreen:configfile=" ECRANS "/" + ecran.toLatin1() +
-                             ".json"
-                      << "LD_PRELOAD=" PILOTE
+        if (serveur)
+            environnement << "QT_QPA_PLATFORM=xcb"
+                          << "DISPLAY=:" + QByteArray::number(serveur->affichage)
+                          << "HOME=" + QByteArray::fromStdString(racine);
+        else
+            environnement << "QT_QPA_PLATFORM=offscreen:configfile=" ECRANS "/" + ecran.toLatin1() +
+                                 ".json";
+        environnement << "LD_PRELOAD=" PILOTE
                       // The driver comes before the sanitizers' runtime, which is harmless here.
                       << "ASAN_OPTIONS=" + qgetenv("ASAN_OPTIONS") + ":verify_asan_link_order=0";
-        if (!ppp.isEmpty()) environnement << "QT_FONT_DPI=" + ppp;
+        if (!variable.isEmpty()) environnement << variable;
         if (cas == "configRelative")
             environnement << "XDG_CONFIG_HOME=config"
                           << "HOME=" + QByteArray::fromStdString(racine);
@@ -740,13 +920,28 @@ private slots:
             QCOMPARE(::mkfifo(reglages.c_str(), 0600), 0);
         } else if (cas == "verrou") {
             QCOMPARE(::symlink("/dev/zero", (reglages + ".lock").c_str()), 0);
+        } else if (cas == "aideFifo") {
+            QCOMPARE(::mkfifo((courant + "x.png").c_str(), 0600), 0);
+            QCOMPARE(::mkfifo((racine + "fifo").c_str(), 0600), 0);
+            QCOMPARE(::unlink((programme + "lunespfr.hlp").c_str()), 0);
+            ecrire(QFile::decodeName(QByteArray::fromStdString(programme + "lunespfr.hlp")),
+                   "<html><head><title>Lunespiral – Aide</title></head><body><img src=\"x.png\">"
+                   "<img src=\"" +
+                       QByteArray::fromStdString(racine) + "fifo\"></body></html>");
         }
         const bool racineConfiguree = QFileInfo::exists(QStringLiteral("/.config/Ludicorium"));
 
         const Execution e = executer(QByteArray::fromStdString(programme + "lunespiral"),
-                                     QByteArray::fromStdString(courant), environnement, 60000);
+                                     QByteArray::fromStdString(courant), environnement, 60000,
+                                     cas == "memoire" ? rlim_t{100} << 20 : 0);
         const QString sortie = e.lignes.join(QLatin1Char('\n'));
         QVERIFY2(e.termine, qPrintable("no end within a minute:\n" + sortie));
+        if (cas == "memoire") {
+            QCOMPARE(e.statut, 1);
+            QVERIFY2(sortie.contains("Lunespiral ne peut pas démarrer : la mémoire"),
+                     qPrintable(sortie));
+            return;
+        }
         QVERIFY2(e.statut == 0 && e.lignes.contains(QStringLiteral("fin")), qPrintable(sortie));
         QStringList vues;
         for (const QString& l : e.lignes)
@@ -765,6 +960,8 @@ private slots:
         QCOMPARE(mesures.size(), 4);
         const QRect surface(0, 0, mesures[1].toInt(), mesures[2].toInt());
         const double rapport = mesures[3].toDouble();
+        // Qt's scale within half to four times the screen's own, whatever the environment asks.
+        QVERIFY2(rapport >= 0.5 && rapport <= 4, qPrintable(mesures.join(' ')));
         const QHash<QString, QSize> designs{{"frmSplash", {455, 304}},
                                             {"frmConfigurationChance", {440, 145}}};
         int fenetres = 0;
@@ -796,10 +993,14 @@ private slots:
         } else if (cas == "configRelative") {
             QVERIFY(QFile::exists(QFile::decodeName(QByteArray::fromStdString(racine)) +
                                   ".config/Ludicorium/LUNESPIRAL 2000.ini"));
+        } else if (cas == "sansBus") {
+            QVERIFY(
+                !QFileInfo::exists(QFile::decodeName(QByteArray::fromStdString(racine)) + ".dbus"));
         }
-        QCOMPARE(QDir(QFile::decodeName(QByteArray::fromStdString(courant)))
-                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-                 QStringList());
+        QCOMPARE(
+            QDir(QFile::decodeName(QByteArray::fromStdString(courant)))
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+            cas == "aideFifo" ? QStringList{"x.png"} : QStringList());
         if (!racineConfiguree) QVERIFY(!QFileInfo::exists(QStringLiteral("/.config/Ludicorium")));
     }
 };

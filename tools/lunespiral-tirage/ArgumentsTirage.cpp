@@ -71,6 +71,13 @@ void lireOptions(const std::string& valeur, ArgumentsTirage& a) {
                                   std::to_string(r.maximum));
         valeurs[i] = static_cast<int>(*v);
     }
+    // No more numbers than the range holds, as the desktop program keeps them.
+    const int plage = tailleDeLaPlage(valeurs[1], valeurs[2]);
+    if (valeurs[0] > plage)
+        throw ErreurArguments("--options: " + std::to_string(valeurs[0]) +
+                              " numbers are asked, but only " + std::to_string(plage) +
+                              " lie from " + std::to_string(valeurs[1]) + " to " +
+                              std::to_string(valeurs[2]));
     a.nombre = valeurs[0];
     a.minimum = valeurs[1];
     a.maximum = valeurs[2];

@@ -1,6 +1,7 @@
 // lunespiral-tirage: a reading in the terminal, drawn exactly as the desktop program draws it.
 
 #include "ArgumentsTirage.h"
+#include "Erreurs.h"
 #include "EtatTirage.h"
 #include "Fichiers.h"
 #include "Hasard.h"
@@ -16,6 +17,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -50,6 +52,32 @@ int ecrire(const std::string& texte, int langue) {
                       : "lunespiral-tirage: cannot write to standard output (")
               << cause << ")\n";
     return 1;
+}
+
+// The data files a spread reads: the pair records always, the domain texts for the cross and
+// the houses. The first one missing, not a file, or too short to be read whole, is named;
+// nothing when all are there.
+std::optional<std::string> fichierEnDefaut(TypeTirage type, int langue,
+                                           const std::string& repertoire) {
+    std::vector<std::pair<std::string, std::size_t>> fichiers;
+    if (type != TypeTirage::Bohemiens)
+        fichiers.emplace_back(nomFichierDomaines(langue), tailleFichierDomaines);
+    fichiers.emplace_back(nomFichierPaires(langue), tailleFichierPaires);
+    const bool francais = langue == langueFrancais;
+    for (const auto& [nom, taille] : fichiers) {
+        const std::string chemin = echapperControles(repertoire + nom);
+        const NatureFichier nature = natureFichier(repertoire + nom);
+        if (!nature.ordinaire)
+            return francais ? "le fichier de données « " + chemin +
+                                  " » est introuvable, ou n'est pas un fichier"
+                            : "the data file \"" + chemin + "\" is missing, or not a file";
+        if (nature.taille < taille)
+            return francais ? "le fichier de données « " + chemin +
+                                  " » est incomplet (Lecture au delà de la fin de fichier)"
+                            : "the data file \"" + chemin +
+                                  "\" is incomplete (Lecture au delà de la fin de fichier)";
+    }
+    return std::nullopt;
 }
 
 int largeurDuTerminal() {
@@ -112,20 +140,39 @@ int main(int argc, char** argv) {
     }
     if (repertoire.back() != '/') repertoire += '/';
 
+    // A reading that cannot be composed is not printed with empty texts: the file at fault is
+    // named, and the status says it failed.
+    const TypeTirage type = typeDeLaCommande(arguments.commande);
+    const char* prefixe =
+        arguments.langue == langueFrancais ? "lunespiral-tirage : " : "lunespiral-tirage: ";
+    if (const auto defaut = fichierEnDefaut(type, arguments.langue, repertoire)) {
+        std::cerr << prefixe << *defaut << ".\n";
+        return 1;
+    }
     EtatTirage etat;
     try {
         Textes& textes = Textes::communs();
         textes.chargerTextes(arguments.langue, repertoire);
         // Lay the cards one after another, as a user would: the completion draw follows at once.
-        const TypeTirage type = typeDeLaCommande(arguments.commande);
         etat.choisirTirageSansAmorcer(type, hasard, textes, arguments.cartes);
         for (int d = 1; d <= nbCartesDuTirage(type); ++d)
             etat.cliquerCarte(d, hasard, optionsParDefaut);
         // The lucky numbers have a command of their own; the reading printed leaves them out.
         etat.cacherNumerosChance();
+    } catch (const ErreurEtendue& e) {
+        // The files are whole: only a pair record naming a domain text that is not there stops
+        // the composition.
+        const std::string chemin =
+            echapperControles(repertoire + nomFichierPaires(arguments.langue));
+        std::cerr << prefixe
+                  << (arguments.langue == langueFrancais
+                          ? "le fichier de données « " + chemin + " » est endommagé ("
+                          : "the data file \"" + chemin + "\" is damaged (")
+                  << e.what() << ").\n";
+        return 1;
     } catch (const std::runtime_error& e) {
         // The program's own message, as the desktop program shows it.
-        std::cerr << "lunespiral-tirage: " << e.what() << "\n";
+        std::cerr << prefixe << e.what() << "\n";
         return 1;
     }
 
