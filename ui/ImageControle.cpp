@@ -34,8 +34,9 @@ ImageControle::ImageControle(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
-void ImageControle::setImage(const QString& nom) {
+void ImageControle::setImage(const QString& nom, int rogneHaut) {
     nom_ = nom;
+    rogneHaut_ = std::max(0, rogneHaut);
     if (nom.isEmpty()) pixmap_ = QPixmap();
     if (isVisible())
         charger();
@@ -44,35 +45,23 @@ void ImageControle::setImage(const QString& nom) {
     update();
 }
 
-void ImageControle::setPixmap(const QPixmap& pixmap) {
-    nom_.clear();
-    pixmap_ = pixmap;
-    update();
-}
-
-void ImageControle::setGarderProportions(bool garder) {
-    garderProportions_ = garder;
-    if (isVisible()) charger();
-    update();
-}
-
-QRect ImageControle::cible() const {
-    if (!garderProportions_ || nom_.isEmpty()) return rect();
-    const QSize design = ServiceImages::instance().tailleDesign(nom_);
-    if (design.isEmpty()) return rect();
-    const QSize taille = design.scaled(size(), Qt::KeepAspectRatio);
-    return QRect(QPoint((width() - taille.width()) / 2, (height() - taille.height()) / 2), taille);
+QRect ImageControle::dessin() const {
+    const QRect boite(0, -rogneHaut_, width(), height() + rogneHaut_);
+    if (nom_.isEmpty()) return boite;
+    return placeImage(ServiceImages::instance().tailleDesign(nom_), boite);
 }
 
 void ImageControle::charger() {
     if (nom_.isEmpty() || width() <= 0 || height() <= 0) return;
-    const QPixmap p = ServiceImages::instance().image(nom_, cible().size(), devicePixelRatioF());
+    const QPixmap p = ServiceImages::instance().imageRognee(nom_, dessin().size(), rogneHaut_,
+                                                            devicePixelRatioF());
     if (p.cacheKey() != pixmap_.cacheKey()) pixmap_ = p;
 }
 
 void ImageControle::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    if (!pixmap_.isNull()) p.drawPixmap(cible(), pixmap_);
+    // The pixmap holds what shows of the picture: all of it but the rows cut at the top.
+    if (!pixmap_.isNull()) p.drawPixmap(dessin().adjusted(0, rogneHaut_, 0, 0), pixmap_);
     if (focusClavier_ && hasFocus()) {
         // A bright double frame that shows on any picture and on the night-blue background.
         p.setPen(QPen(QColor(255, 255, 0), 3));

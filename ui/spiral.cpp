@@ -32,6 +32,7 @@
 #include <QRegion>
 #include <QScreen>
 #include <QShortcut>
+#include <QWindow>
 
 #include <optional>
 
@@ -149,35 +150,50 @@ void TfrmLunespiral::terminerCreation() {
 
 void TfrmLunespiral::FormCreate() {
     construireDesign();
-
-    // 1. Scaling: across by the width, down by the height, fonts by the smaller of the two.
-    const QScreen* ecran = QGuiApplication::primaryScreen();
-    const QSize taille = ecran ? ecran->size() : QSize(800, 600);
-    const double ppp = ecran ? ecran->logicalDotsPerInch() : 96.0;
-    echelle_ = echelleFenetrePrincipale(taille.width(), taille.height(), ppp);
-    mettreAEchelle(this, echelle_);
+    // Laid out at once for the area the window will be maximised in: the screen less its
+    // panels.
+    const QScreen* ecran = screen();
+    resize(ecran ? ecran->availableSize() : QSize(800, 600));
     barre_->preparer();
-    // Texts shrink to fit their boxes, down to what can still be read on this screen.
-    plateau_.tailleLisible = tailleLisible(taille.width());
+    creerControlesDynamiques();
+    relierEvenements();
+    disposer();
+    preparerImages();
+}
+
+void TfrmLunespiral::disposer() {
+    if (width() <= 0 || height() <= 0) return;
+    tailleDisposee_ = size();
+    // The design across by the window's width, down by its height, fonts by the smaller of the
+    // two; the cards and the pictures keep their own shape.
+    echelleX = width() / 800.0;
+    echelleY = height() / 600.0;
+    const QScreen* ecran = screen();
+    echelle_ =
+        echelleFenetrePrincipale(width(), height(), ecran ? ecran->logicalDotsPerInch() : 96.0);
+    mettreAEchelle(this, echelle_, false);
+    choix_->dimensionner(std::min(echelle_.x, echelle_.y));
+    barre_->disposer();
+    // Texts shrink to fit their boxes, down to what can still be read on this window.
+    plateau_.tailleLisible = tailleLisible(width());
     for (Memo* m : findChildren<Memo*>()) m->setTailleMinimale(plateau_.tailleLisible);
-    // The help glyph is drawn when the window is first shown (timerDebutTimer), not here:
-    // creation comes before the splash's first paint.
     hauteurPhraseGlobale_ = panelPhraseGlobale_->height();
     placerPanneauxDuBas();
 
-    // 4. Card sizes follow the screen: width with its width, height with its height.
-    plateau_.largeurCarte = arrondi(echelleX * 90);
-    plateau_.hauteurCarte = arrondi(echelleY * 165);
-    plateau_.ecartCarte = arrondi(echelleX * 3);
+    // 4. The cards by the smaller factor, at the shape of their faces.
+    const double carte = std::min(echelleX, echelleY);
+    plateau_.largeurCarte = arrondi(carte * 90);
+    plateau_.hauteurCarte = arrondi(carte * 165);
+    plateau_.ecartCarte = arrondi(carte * 3);
     plateau_.margeCarte = arrondi(echelleX * 20);
+    plateau_.hauteurEtiquette = arrondi(carte * 16);
     plateau_.hauteurBarre = barre_->hauteur();
-
-    creerControlesDynamiques();
-    relierEvenements();
+    talon_->dimensionner();
+    mosaique_.dimensionner(plateau_.largeurCarte, plateau_.hauteurCarte);
 
     CalculerPositions();
-
-    preparerImages();
+    // What is on the table goes to its new place.
+    if (etat_.typeTirage() != TypeTirage::Aucun) talon_->replacer(vue(etat_.typeTirage()));
 }
 
 void TfrmLunespiral::preparerImages() {
@@ -200,7 +216,7 @@ void TfrmLunespiral::creerControlesDynamiques() {
     vueBohemiens_->preparer();
     talon_->creerEtiquettes();
     vueMaisons_->preparer();
-    mosaique_.creer(this, plateau_.largeurCarte, plateau_.hauteurCarte);
+    mosaique_.creer(this);
     vueCroix_->preparer();
     talon_->creerCartes();
     connect(talon_, &Talon::carteCliquee, this, &TfrmLunespiral::AppelCliqueMain);
@@ -263,7 +279,9 @@ void TfrmLunespiral::placerPanneauxDuBas() {
 
 void TfrmLunespiral::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    if (panelPhraseGlobale_) placerPanneauxDuBas();
+    // Maximised by the window manager to another size than the area foreseen, a panel that
+    // comes or goes, another screen: the window is laid out again for the area it now has.
+    if (panelPhraseGlobale_ && size() != tailleDisposee_) disposer();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -271,7 +289,6 @@ void TfrmLunespiral::resizeEvent(QResizeEvent* e) {
 
 void TfrmLunespiral::CalculerPositions() {
     choix_->placer();
-    plateau_.margeCarte = arrondi(echelleX * 20);
     for (VueResultat* v : vues()) v->calculerPositions();
 }
 
@@ -338,11 +355,16 @@ void TfrmLunespiral::timerDebutTimer() {
     // 3.
     setWindowTitle(titreProgramme);
     // 4.
-    mosaique_.afficher(hasard_, images_);
+    mosaique_.afficher(hasard_);
     barre_->montrer();
-    // 5. Without a window manager maximising does not resize: take the screen's size first.
-    if (const QScreen* ecran = screen()) setGeometry(ecran->geometry());
+    // 5. Maximised, not full screen: the desktop's panels stay in sight, as on any desktop, and
+    // the window is laid out for the rest (again if the window manager or a panel changes it).
+    // Without a window manager maximising does not resize: the area is taken first.
+    if (const QScreen* ecran = screen()) setGeometry(ecran->availableGeometry());
     showMaximized();
+    if (QWindow* fenetre = windowHandle())
+        connect(fenetre, &QWindow::screenChanged, this, &TfrmLunespiral::disposer,
+                Qt::UniqueConnection);
     // 6.
     AppliquerLegendes();
     // 7.
@@ -461,7 +483,7 @@ void TfrmLunespiral::panelNouveauTirageClick() {
     if (!BoiteMessage::question(this, chaines_.msgAbandon)) return;
     effacerResultats();
     choix_->montrer();
-    mosaique_.afficher(hasard_, images_);
+    mosaique_.afficher(hasard_);
 }
 
 void TfrmLunespiral::effacerResultats() {

@@ -1,6 +1,7 @@
 #pragma once
 // The main window: where every reading takes place. Designed on an 800-pixel-wide canvas,
-// shown borderless and maximised, scaled to the screen once when it is created. It holds the
+// shown borderless and maximised, and laid out for the area it is given (the screen less its
+// panels), again whenever that changes. It holds the
 // bottom bar, the spread chooser, the deck and the star field; the result of each spread is
 // shown by a view of its own (VueCroix, VueMaisons, VueBohemiens). It shows the reading state
 // it is handed and changes it only through the state's transitions.
@@ -74,7 +75,8 @@ private:
     void preparerImages();
     void placerPanneauxDuBas();
 
-    // Layout.
+    // Layout: everything that follows the window's size, for the size it has.
+    void disposer();
     void CalculerPositions();
     void DessinerEtoiles();
     void AppliquerLegendes();
@@ -119,6 +121,7 @@ private:
     Chaines chaines_;
 
     Echelle echelle_;
+    QSize tailleDisposee_; // the size the window was last laid out for
     Plateau plateau_;
     int hauteurPhraseGlobale_ = 0;
     BarreInfo* barre_ = nullptr;
