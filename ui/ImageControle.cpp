@@ -112,11 +112,9 @@ void ImageControle::keyPressEvent(QKeyEvent* e) {
         }
         case Qt::Key_Right:
         case Qt::Key_Down:
-            allerAuVoisin(true);
-            return;
         case Qt::Key_Left:
         case Qt::Key_Up:
-            allerAuVoisin(false);
+            allerVers(static_cast<Qt::Key>(e->key()));
             return;
         default:
             break;
@@ -125,18 +123,34 @@ void ImageControle::keyPressEvent(QKeyEvent* e) {
     QWidget::keyPressEvent(e);
 }
 
-void ImageControle::allerAuVoisin(bool suivant) {
-    // The arrow keys walk the pictures that can be chosen, as Tab does, but stay among them.
-    QWidget* w = this;
-    do {
-        w = suivant ? w->nextInFocusChain() : w->previousInFocusChain();
+void ImageControle::allerVers(Qt::Key fleche) {
+    // The arrow keys go to the nearest picture that can be chosen in the direction they point
+    // (within 45 degrees of it), as the eye sees them: on the bottom row of the houses, laid
+    // right to left, Right goes right. Nothing lies that way: the focus stays.
+    const QPoint ici = mapTo(window(), rect().center());
+    ImageControle* plusProche = nullptr;
+    int meilleur = 0;
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
         auto* image = qobject_cast<ImageControle*>(w);
-        if (image && image->isVisible() && image->isEnabled() &&
-            (image->focusPolicy() & Qt::TabFocus)) {
-            image->setFocus(Qt::TabFocusReason);
-            return;
+        if (!image || !image->isVisible() || !image->isEnabled() ||
+            !(image->focusPolicy() & Qt::TabFocus))
+            continue;
+        const QPoint d = image->mapTo(window(), image->rect().center()) - ici;
+        // Along the arrow, and across it.
+        const int le = fleche == Qt::Key_Right  ? d.x()
+                       : fleche == Qt::Key_Left ? -d.x()
+                       : fleche == Qt::Key_Down ? d.y()
+                                                : -d.y();
+        const int travers =
+            std::abs(fleche == Qt::Key_Right || fleche == Qt::Key_Left ? d.y() : d.x());
+        if (le <= 0 || travers > le) continue;
+        const int distance = le + 2 * travers;
+        if (!plusProche || distance < meilleur) {
+            plusProche = image;
+            meilleur = distance;
         }
-    } while (w && w != this);
+    }
+    if (plusProche) plusProche->setFocus(Qt::TabFocusReason);
 }
 
 void ImageControle::prendreFocusClavier() {

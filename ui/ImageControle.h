@@ -51,7 +51,7 @@ protected:
 
 private:
     void charger();
-    void allerAuVoisin(bool suivant);
+    void allerVers(Qt::Key fleche);
 
     QString nom_;
     int rogneHaut_ = 0;

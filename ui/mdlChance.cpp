@@ -11,6 +11,7 @@
 #include "OptionsChance.h"
 #include "Panneau.h"
 #include "Polices.h"
+#include "Rattachement.h"
 
 #include <QGuiApplication>
 #include <QProxyStyle>
@@ -144,6 +145,9 @@ void TfrmConfigurationChance::FormCreate() {
             barre->setRange(l.minimum, l.maximum);
             barre->setSingleStep(1);
             barre->setPageStep(l.page);
+            // A bar that sets a value: Up, Page Up and the wheel turned up raise it, as Right
+            // does (a scroll bar's own keys would lower it, as for scrolling up a page).
+            barre->setInvertedControls(false);
         }
     // Connected once the ranges are set, so that the positions start quietly at 1.
     connect(scrollBarNombreNumeros_, &QScrollBar::valueChanged, this,
@@ -162,6 +166,7 @@ void TfrmConfigurationChance::FormCreate() {
 
 void TfrmConfigurationChance::ouvrir() {
     if (fenetrePrincipale_) fenetrePrincipale_->setEnabled(false);
+    rattacher(this, fenetrePrincipale_);
     show();
     raise();
     activateWindow();

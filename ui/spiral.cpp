@@ -100,6 +100,8 @@ bool TfrmLunespiral::eventFilter(QObject* objet, QEvent* e) {
             etat.disabled = true;
             QAccessibleStateChangeEvent changement(this, etat);
             QAccessible::updateAccessibility(&changement);
+            // Back from the about window or the options: the keyboard where it was.
+            if (isEnabled()) rendreLeClavier();
         }
         return true;
     }
@@ -374,12 +376,32 @@ void TfrmLunespiral::timerDebutTimer() {
 }
 
 void TfrmLunespiral::TSBAideClick() {
-    VisionneuseAide::instance().ouvrir(chaines_.fichierAide, this);
+    VisionneuseAide& aide = VisionneuseAide::instance();
+    connect(&aide, &VisionneuseAide::fermee, this, &TfrmLunespiral::rendreLeClavier,
+            Qt::UniqueConnection);
+    ouvreur_ = controle<QWidget>("TSBAide");
+    aide.ouvrir(chaines_.fichierAide, this);
+    if (!aide.isVisible()) ouvreur_ = nullptr; // refused, with a message: nothing to come back from
 }
 
 void TfrmLunespiral::TSBAboutClick() {
+    ouvreur_ = controle<QWidget>("TSBAbout");
     setEnabled(false);
     if (ouvrirAPropos) ouvrirAPropos();
+}
+
+void TfrmLunespiral::rendreLeClavier() {
+    // The control that opened the window just closed takes the keyboard back, unless the user
+    // has gone on in this window meanwhile (beside the help, which leaves it usable).
+    if (ouvreur_) ouvreur_->setFocus(Qt::OtherFocusReason);
+    ouvreur_ = nullptr;
+}
+
+void TfrmLunespiral::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && ouvreur_ &&
+        ouvreur_ == controle<QWidget>("TSBAide") && VisionneuseAide::instance().isVisible())
+        ouvreur_ = nullptr;
 }
 
 void TfrmLunespiral::TSBIconifyClick() {
@@ -529,6 +551,7 @@ void TfrmLunespiral::afficherNumerosChance() {
 }
 
 void TfrmLunespiral::SBConfigurationNumerosDeLaChanceClick() {
+    ouvreur_ = controle<QWidget>("SBConfigurationNumerosDeLaChance");
     setEnabled(false);
     if (ouvrirOptions) ouvrirOptions();
 }

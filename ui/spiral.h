@@ -14,6 +14,7 @@
 #include "Mosaique.h"
 #include "VueResultat.h"
 
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -63,6 +64,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* objet, QEvent* e) override;
 
@@ -88,6 +90,8 @@ private:
     void TSBAboutClick();
     void TSBIconifyClick();
     void TSBQuitClick();
+    // The help, the about window or the options closed: the keyboard back to what opened them.
+    void rendreLeClavier();
 
     // The reading flow.
     // `auClavier`: chosen from the keyboard, which then goes on to the deck.
@@ -135,6 +139,7 @@ private:
     ChampEtoiles etoiles_;
     bool etoilesAPeindre_ = false; // a field drawn by a completion, waiting for its paint
 
+    QPointer<QWidget> ouvreur_; // the button whose window is open
     QTimer* timerDebut_ = nullptr;
     bool creationTerminee_ = false;
     Panneau* panelPhraseGlobale_ = nullptr;

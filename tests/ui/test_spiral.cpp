@@ -846,7 +846,7 @@ private slots:
         auto* focus = qobject_cast<ImageControle*>(QApplication::focusWidget());
         QVERIFY(focus && etat_.carteRetournee(focus->tag()) && focus->focusClavier());
         QCOMPARE(etat_.emplacementDeCarte(TypeTirage::Bohemiens, focus->tag()), courant);
-        touche(Qt::Key_Right);
+        touche(courant == 4 ? Qt::Key_Left : Qt::Key_Right); // the row ends at the fourth
         touche(Qt::Key_Enter);
         QVERIFY(etat_.tirageBohemiens().horizonCourant != courant);
         QCOMPARE(c<Memo>("panelCentralBohemien")->accessibleName(),
@@ -888,6 +888,35 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("avant"));
         QTest::keyClick(f_, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("avant"));
+    }
+
+    // Among the laid houses the arrows go the way they point, whichever order the cards were
+    // laid in: the bottom row runs right to left (house 6 under house 5), Right still goes right.
+    void lesFlechesVontOuEllesMontrent() {
+        QApplication::setActiveWindow(f_);
+        lireEnEntier("imageTirageDixMaisons");
+        auto carteDeLaMaison = [this](int h) {
+            for (int d = 1; d <= 22; ++d)
+                if (etat_.carteRetournee(d) &&
+                    etat_.emplacementDeCarte(TypeTirage::DixMaisons, d) == h)
+                    return carteTalon(f_, d);
+            return static_cast<ImageControle*>(nullptr);
+        };
+        const struct {
+            int depuis;
+            Qt::Key fleche;
+            int vers;
+        } pas[] = {{8, Qt::Key_Right, 7}, {8, Qt::Key_Left, 9},  {7, Qt::Key_Right, 6},
+                   {6, Qt::Key_Right, 6}, {6, Qt::Key_Up, 5},    {5, Qt::Key_Down, 6},
+                   {1, Qt::Key_Right, 2}, {1, Qt::Key_Left, 1},  {3, Qt::Key_Down, 8},
+                   {10, Qt::Key_Up, 1},   {10, Qt::Key_Down, 10}};
+        for (const auto& p : pas) {
+            carteDeLaMaison(p.depuis)->prendreFocusClavier();
+            QTest::keyClick(carteDeLaMaison(p.depuis), p.fleche);
+            QVERIFY2(carteDeLaMaison(p.vers)->hasFocus(),
+                     qPrintable(QStringLiteral("house %1, key %2").arg(p.depuis).arg(p.fleche)));
+        }
+        nouveauTirage();
     }
 
     void quitter() {
