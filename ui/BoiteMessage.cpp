@@ -58,6 +58,9 @@ bool BoiteMessage::montrer(QWidget* parent, const QString& texte, bool ouiNon) {
     const QString titre =
         titreProgramme.isEmpty() ? QStringLiteral("LUNESPIRAL 2000") : titreProgramme;
     QMessageBox boite(QMessageBox::NoIcon, titre, texte, QMessageBox::NoButton, proprietaire);
+    // Of a fixed size: its close button only (the answer of Escape), never a maximise button.
+    boite.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint);
     // Wide enough for the window manager to write the title whole beside its buttons, however
     // short the message ("A bientôt !!!").
     if (auto* grille = qobject_cast<QGridLayout*>(boite.layout())) {

@@ -26,8 +26,10 @@ void rattacher(QWidget* fenetre, const QWidget* principale) {
     const QSize cadre = fenetre->frameGeometry().size().expandedTo(fenetre->size());
     QPoint coin = centre - QPoint(cadre.width() / 2, cadre.height() / 2);
     if (!libre.isEmpty()) {
-        coin.setX(std::clamp(coin.x(), libre.left(), std::max(libre.left(), libre.right() + 1 - cadre.width())));
-        coin.setY(std::clamp(coin.y(), libre.top(), std::max(libre.top(), libre.bottom() + 1 - cadre.height())));
+        coin.setX(std::clamp(coin.x(), libre.left(),
+                             std::max(libre.left(), libre.right() + 1 - cadre.width())));
+        coin.setY(std::clamp(coin.y(), libre.top(),
+                             std::max(libre.top(), libre.bottom() + 1 - cadre.height())));
     }
     fenetre->move(coin);
 }

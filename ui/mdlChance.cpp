@@ -85,8 +85,11 @@ public:
 
 TfrmConfigurationChance::TfrmConfigurationChance(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmConfigurationChance"));
-    // A title bar without any of its buttons: the dialog is left through its own two.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // A title bar with its close button only (which cancels, as Escape does): of a fixed size,
+    // the dialog is neither maximised nor minimised apart from the main window. Without any
+    // button, X11 window managers that keep their own (openbox) would show them all.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     // Only the splash, the primary window, ends the program when it closes.
     setAttribute(Qt::WA_QuitOnClose, false);
     frmConfigurationChance = this;

@@ -359,9 +359,11 @@ private slots:
         QVERIFY((d.geometry().center() - ecran->geometry().center()).manhattanLength() <= 1);
 
         const Qt::WindowFlags drapeaux = d.windowFlags();
+        // Of a fixed size: no maximise button (nor minimise), only the close button that
+        // cancels.
         QVERIFY(drapeaux & Qt::WindowTitleHint);
-        QVERIFY(!(drapeaux & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint |
-                              Qt::WindowSystemMenuHint)));
+        QVERIFY(drapeaux & Qt::WindowCloseButtonHint);
+        QVERIFY(!(drapeaux & Qt::WindowMinMaxButtonsHint));
 
         QCOMPARE(banc.panneau("panelValeurMaximale")->geometry(),
                  QRect(QPoint(arrondiEchelle(294 * f), arrondiEchelle(68 * f)),
