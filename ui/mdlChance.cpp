@@ -87,7 +87,7 @@ TfrmConfigurationChance::TfrmConfigurationChance(QWidget* parent) : QDialog(pare
     setObjectName(QStringLiteral("frmConfigurationChance"));
     // A title bar with its close button only (which cancels, as Escape does): of a fixed size,
     // the dialog is neither maximised nor minimised apart from the main window. Without any
-    // button, X11 window managers that keep their own (openbox) would show them all.
+    // button named, Qt tells the window manager nothing and it shows its own set.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     // Only the splash, the primary window, ends the program when it closes.
