@@ -390,8 +390,8 @@ private slots:
     // On a desktop a panel takes part of the screen: the window gets less than the screen, and
     // may get it while a reading is on the table. Whatever area the window is given, each
     // complete spread and the chooser lie whole inside it, no control overlaps another (but the
-    // labels laid on their cards), each card lies at its place, and no picture is drawn more
-    // than 2 % off its own shape.
+    // labels laid on their cards), each card lies at its place, no caption is cut, and no
+    // picture is drawn more than 2 % off its own shape.
     void toutTientDansLaFenetre_data() {
         QTest::addColumn<QRect>("zone");
         const QRect e = QGuiApplication::primaryScreen()->geometry();
@@ -432,6 +432,11 @@ private slots:
                         fautes << QStringLiteral("%1: %2 over %3").arg(quoi, nom(w), nom(v));
                 }
             }
+            // Each caption whole in its box.
+            for (const QLabel* e : f_->findChildren<QLabel*>())
+                if (e->isVisibleTo(f_) && !e->wordWrap() &&
+                    e->fontMetrics().horizontalAdvance(e->text()) > e->contentsRect().width())
+                    fautes << QStringLiteral("%1: \"%2\" cut").arg(quoi, e->text());
             for (const ImageControle* i : f_->findChildren<ImageControle*>()) {
                 const QSize design = ServiceImages::instance().tailleDesign(i->image());
                 if (!i->isVisibleTo(f_) || design.isEmpty()) continue;
@@ -464,11 +469,13 @@ private slots:
         verifier(QStringLiteral("as it was"));
         nouveauTirage();
         verifier(QStringLiteral("chooser"));
-        for (const char* embleme :
-             {"imageTirageEnCroix", "imageTirageDixMaisons", "imageTirageBohemiens"}) {
-            lireEnEntier(embleme);
-            verifier(QString::fromLatin1(embleme));
-        }
+        for (int l : {langueAnglais, langueFrancais})
+            for (const char* embleme :
+                 {"imageTirageEnCroix", "imageTirageDixMaisons", "imageTirageBohemiens"}) {
+                choisirLangue(l);
+                lireEnEntier(embleme);
+                verifier(QString::fromLatin1(embleme) + QString::number(l));
+            }
         // Maximised again for the tests that follow.
         f_->showMaximized();
         QTRY_COMPARE(f_->size(), f_->screen()->size());
