@@ -9,7 +9,7 @@ PREFIX     ?= /usr/local
 # Everything building, running and testing needs on Debian 12 (dbus-x11: the tests see that the
 # program starts no session bus of its own through it).
 PAQUETS := cmake g++ make pkgconf qt6-base-dev qt6-svg-dev libqt6sql6-sqlite libgl-dev libgtest-dev libbenchmark-dev \
-           xvfb xauth imagemagick fonts-liberation2 fonts-dejavu-core \
+           xvfb xauth imagemagick openbox xdotool x11-utils fonts-liberation2 fonts-dejavu-core \
            desktop-file-utils appstream groff-base dpkg-dev file lintian clang-format poppler-utils \
            qt6-translations-l10n dbus-x11
 

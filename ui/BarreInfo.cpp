@@ -49,7 +49,6 @@ void BarreInfo::construire() {
 }
 
 void BarreInfo::preparer() {
-    hauteur_ = barre_->height();
     // The user's short date format; without a user locale (the "C" locale, whose short format
     // spells the month and overflows the panel) the ISO form.
     const QLocale ici = QLocale::system();
@@ -86,11 +85,22 @@ void BarreInfo::preparerImages(qreal ratio) const {
     images_.preparer(QStringLiteral("arcanes"), {cote, cote}, 0, ratio);
 }
 
+void BarreInfo::disposer() {
+    hauteur_ = barre_->height();
+    placer();
+    if (montree_) ajuster();
+}
+
 void BarreInfo::montrer() {
+    montree_ = true;
+    ajuster();
+}
+
+void BarreInfo::ajuster() {
     // The help glyph, drawn for the button's scaled size.
     auto* aide = fenetre_->findChild<QToolButton*>(QStringLiteral("TSBAide"));
-    if (aide->icon().isNull()) {
-        const int cote = coteGlypheAide(aide);
+    const int cote = coteGlypheAide(aide);
+    if (aide->icon().isNull() || aide->iconSize() != QSize(cote, cote)) {
         const qreal ratio = fenetre_->devicePixelRatioF();
         QIcon glyphe;
         glyphe.addPixmap(images_.image(QStringLiteral("aide"), {cote, cote}, ratio), QIcon::Normal);
@@ -103,8 +113,9 @@ void BarreInfo::montrer() {
         arcanes->setIconSize({cote, cote});
     }
     // The design's face is narrower than the one standing in for it: a date that would be cut
-    // is written a little smaller instead. Measured here, not at creation, which comes before
-    // the splash's first paint and would load the font for nothing.
+    // is written a little smaller instead. Measured once the window is to be shown, not at
+    // creation, which may come before the splash's first paint and would load the font for
+    // nothing.
     auto* date = fenetre_->findChild<Panneau*>(QStringLiteral("panelDate"));
     QFont police = date->font();
     while (police.pixelSize() > 8 &&

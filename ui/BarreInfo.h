@@ -18,9 +18,12 @@ class BarreInfo : public QObject {
 public:
     BarreInfo(QWidget* fenetre, ServiceImages& images);
 
-    // The controls of the design, then, once the window is scaled, their wiring and the date.
+    // The controls of the design, then their wiring and the date.
     void construire();
     void preparer();
+    // The window was laid out: the bar takes its height and place, and its glyph and date their
+    // size.
+    void disposer();
     void preparerImages(qreal ratio) const;
     // The window is about to be shown for the first time.
     void montrer();
@@ -50,8 +53,11 @@ private:
     ServiceImages& images_;
     Panneau* barre_ = nullptr;
     Panneau* informations_ = nullptr;
+    void ajuster();
+
     QToolButton* numeros_ = nullptr;
     int hauteur_ = 0;
+    bool montree_ = false;
 };
 
 } // namespace lunespiral

@@ -2,6 +2,8 @@
 
 #include "Globales.h"
 
+#include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -46,9 +48,29 @@ bool BoiteMessage::montrer(QWidget* parent, const QString& texte, bool ouiNon) {
         reponses().pop_front();
         return r;
     }
-    QMessageBox boite(QMessageBox::NoIcon,
-                      titreProgramme.isEmpty() ? QStringLiteral("LUNESPIRAL 2000") : titreProgramme,
-                      texte, QMessageBox::NoButton, parent);
+    // Over the window it concerns (by default the active one), which the window manager keeps
+    // it in front of and centres it on. A window that is disabled (the main window behind the
+    // options dialog) would disable the box with it: the box goes over the window in front.
+    QWidget* proprietaire = parent ? parent->window() : QApplication::activeWindow();
+    if (proprietaire && !proprietaire->isEnabled()) proprietaire = QApplication::activeWindow();
+    if (proprietaire && (!proprietaire->isEnabled() || !proprietaire->isVisible()))
+        proprietaire = nullptr;
+    const QString titre =
+        titreProgramme.isEmpty() ? QStringLiteral("LUNESPIRAL 2000") : titreProgramme;
+    QMessageBox boite(QMessageBox::NoIcon, titre, texte, QMessageBox::NoButton, proprietaire);
+    // Of a fixed size: its close button only (the answer of Escape), never a maximise button.
+    boite.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint);
+    // Wide enough for the window manager to write the title whole beside its buttons, however
+    // short the message ("A bientôt !!!").
+    if (auto* grille = qobject_cast<QGridLayout*>(boite.layout())) {
+        QFont gras = boite.font();
+        gras.setBold(true);
+        const QFontMetrics mesure(gras);
+        const int largeur = mesure.horizontalAdvance(titre) * 5 / 4 + 6 * mesure.height();
+        grille->addItem(new QSpacerItem(largeur, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                        grille->rowCount(), 0, 1, grille->columnCount());
+    }
     const bool francais = langue != 2;
     if (ouiNon) {
         boite.addButton(francais ? QStringLiteral("Oui") : QStringLiteral("Yes"),

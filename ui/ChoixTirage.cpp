@@ -1,6 +1,7 @@
 #include "ChoixTirage.h"
 
 #include "Design.h"
+#include "Echelle.h"
 #include "ImageControle.h"
 
 #include <QPushButton>
@@ -78,6 +79,10 @@ void ChoixTirage::appliquerLegendes(const Chaines& chaines) {
             fenetre_->findChild<Panneau*>(QString::fromLatin1(e.panneau))->text());
         image->setAccessibleDescription(chaines.texte(Cle::commencerCeTirage));
     }
+}
+
+void ChoixTirage::dimensionner(double facteur) {
+    mettreAEchelle(panneau_, {facteur, facteur, facteur});
 }
 
 void ChoixTirage::placer() {

@@ -22,6 +22,9 @@ public:
     void relier();
     void preparerImages(ServiceImages& images, qreal ratio) const;
     void appliquerLegendes(const Chaines& chaines);
+    // Scaled alike across and down by `facteur`, so that it keeps the design's shape (and its
+    // emblems theirs) on a window wider or taller than 4:3.
+    void dimensionner(double facteur);
     // Centred in the window.
     void placer();
     // The emblems and the row's buttons, first in the window's Tab order.

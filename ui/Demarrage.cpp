@@ -11,6 +11,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QScreen>
 #include <QTimer>
@@ -19,6 +20,17 @@
 namespace lunespiral {
 
 namespace {
+
+// The program's icon, on every window it shows: drawn from its picture at the sizes that
+// window managers and task bars ask for. Drawn after the splash's first paint, which it would
+// delay by some milliseconds; the window manager is told then.
+QIcon iconeDuProgramme() {
+    QIcon icone;
+    for (const int cote : {16, 24, 32, 48, 64})
+        icone.addPixmap(
+            ServiceImages::instance().image(QStringLiteral("lunespiral"), {cote, cote}));
+    return icone;
+}
 
 // The main window's controls are made, and the pictures it will need drawn, once the splash
 // has been painted, while the user reads it: nothing stands between the start and the first
@@ -36,6 +48,7 @@ public:
             cible->removeEventFilter(this);
             QTimer::singleShot(0, principale_, [principale = principale_] {
                 principale->terminerCreation();
+                QGuiApplication::setWindowIcon(iconeDuProgramme());
                 ServiceImages::instance().lancerPreparation();
             });
             deleteLater();
@@ -100,7 +113,7 @@ Fenetres demarrer() {
     dialogue->apresConfirmation = [principale] { principale->montrerNumerosChance(); };
     principale->ouvrirAPropos = [splash] { splash->montrerAPropos(); };
     principale->ouvrirOptions = [dialogue] { dialogue->ouvrir(); };
-    principale->fermerProgramme = [splash] { splash->close(); };
+    principale->fermerProgramme = [splash] { splash->fermerLeProgramme(); };
     QObject::connect(splash, &TfrmSplash::ferme, qApp, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     return f;

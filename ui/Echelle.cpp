@@ -23,13 +23,13 @@ Echelle echelleUnique(QSize ecran, double pointsParPouce, QSize design) {
     return {borne, borne, borne};
 }
 
-Echelle echelleFenetrePrincipale(int largeurEcran, int hauteurEcran, double pointsParPouce) {
-    const double ecranX = largeurEcran / 800.0;
-    const double ecranY = hauteurEcran / 600.0;
+Echelle echelleFenetrePrincipale(int largeur, int hauteur, double pointsParPouce) {
+    const double zoneX = largeur / 800.0;
+    const double zoneY = hauteur / 600.0;
     const double fx =
-        std::clamp(std::trunc(largeurEcran * 96.0 / pointsParPouce) / 800.0, ecranX / 2, ecranX);
+        std::clamp(std::trunc(largeur * 96.0 / pointsParPouce) / 800.0, zoneX / 2, zoneX);
     const double fy =
-        std::clamp(std::trunc(hauteurEcran * 96.0 / pointsParPouce) / 600.0, ecranY / 2, ecranY);
+        std::clamp(std::trunc(hauteur * 96.0 / pointsParPouce) / 600.0, zoneY / 2, zoneY);
     return {fx, fy, std::min(fx, fy)};
 }
 
@@ -47,29 +47,42 @@ void bornerResolutionImposee() {
 
 namespace {
 
-void mettreAEchelleUn(QWidget* w, const Echelle& e) {
-    const QRect r = w->geometry();
-    const int gauche = arrondiEchelle(r.x() * e.x);
-    const int haut = arrondiEchelle(r.y() * e.y);
-    const int droite = arrondiEchelle((r.x() + r.width()) * e.x);
-    const int bas = arrondiEchelle((r.y() + r.height()) * e.y);
-    w->setGeometry(gauche, haut, droite - gauche, bas - haut);
-    if (w->testAttribute(Qt::WA_SetFont) && w->font().pixelSize() > 0) {
+// What the design gave a control, kept on it when it is first scaled.
+const char* const geometrieDesign = "lunespiral_geometrieDesign";
+const char* const pixelsDesign = "lunespiral_pixelsDesign";
+
+void mettreAEchelleUn(QWidget* w, const Echelle& e, bool avecSaGeometrie = true) {
+    if (!w->property(geometrieDesign).isValid()) {
+        w->setProperty(geometrieDesign, w->geometry());
+        if (w->testAttribute(Qt::WA_SetFont) && w->font().pixelSize() > 0)
+            w->setProperty(pixelsDesign, w->font().pixelSize());
+    }
+    if (avecSaGeometrie) {
+        const QRect r = w->property(geometrieDesign).toRect();
+        const int gauche = arrondiEchelle(r.x() * e.x);
+        const int haut = arrondiEchelle(r.y() * e.y);
+        const int droite = arrondiEchelle((r.x() + r.width()) * e.x);
+        const int bas = arrondiEchelle((r.y() + r.height()) * e.y);
+        w->setGeometry(gauche, haut, droite - gauche, bas - haut);
+    }
+    const QVariant pixels = w->property(pixelsDesign);
+    if (pixels.isValid()) {
         QFont police = w->font();
-        police.setPixelSize(std::max(1, arrondiEchelle(police.pixelSize() * e.police)));
+        police.setPixelSize(std::max(1, arrondiEchelle(pixels.toInt() * e.police)));
         w->setFont(police);
     }
 }
 
 } // namespace
 
-void mettreAEchelle(QWidget* racine, const Echelle& echelle) {
-    mettreAEchelleUn(racine, echelle);
+void mettreAEchelle(QWidget* racine, const Echelle& echelle, bool avecSaGeometrie) {
+    mettreAEchelleUn(racine, echelle, avecSaGeometrie);
     // Only the design's own controls: the inner parts of a text box or a scroll bar follow
-    // their owner by themselves.
+    // their owner by themselves, and a window over this one (a dialog it owns) has its own scale.
     for (QWidget* enfant : racine->findChildren<QWidget*>())
         if (!enfant->objectName().isEmpty() &&
-            !enfant->objectName().startsWith(QLatin1String("qt_")))
+            !enfant->objectName().startsWith(QLatin1String("qt_")) &&
+            enfant->window() == racine->window())
             mettreAEchelleUn(enfant, echelle);
 }
 

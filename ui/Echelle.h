@@ -21,10 +21,11 @@ Echelle echelleUnique(int largeurEcran, double pointsParPouce);
 // half the design: a screen's dots per inch can be anything (QT_FONT_DPI=1 asked for a
 // splash of 43,680 pixels across).
 Echelle echelleUnique(QSize ecran, double pointsParPouce, QSize design);
-// The main window's: the same across, trunc(H × 96 / dpi) / 600 down, fonts by the smaller,
-// so that a wide screen does not push the panels below its bottom edge. The window fills the
-// screen: its controls never go past the screen's edges, nor below half their size.
-Echelle echelleFenetrePrincipale(int largeurEcran, int hauteurEcran, double pointsParPouce);
+// The main window's, for the area it is given (the screen less its panels): the same across,
+// trunc(H × 96 / dpi) / 600 down, fonts by the smaller, so that a wide area does not push the
+// panels below its bottom edge. Its controls never go past the area's edges, nor below half
+// their size.
+Echelle echelleFenetrePrincipale(int largeur, int hauteur, double pointsParPouce);
 
 // The smallest type, in pixels, still read with ease on a screen `largeurEcran` wide: 9 below
 // 1024, 11 from there up. Texts shrink to fit their boxes down to it, no further.
@@ -38,7 +39,10 @@ inline int tailleLisible(int largeurEcran) {
 void bornerResolutionImposee();
 
 // Scales the geometry of `racine` and every widget under it, and the pixel size of each font
-// that a widget sets for itself.
-void mettreAEchelle(QWidget* racine, const Echelle& echelle);
+// that a widget sets for itself. Always from the design: each control keeps its design geometry
+// and font size the first time it is scaled, so a window laid out again for a new size is not
+// scaled from its last one. Without `avecSaGeometrie` the root keeps its own geometry (a window
+// laid out for the size it was given) and only its contents and its font are scaled.
+void mettreAEchelle(QWidget* racine, const Echelle& echelle, bool avecSaGeometrie = true);
 
 } // namespace lunespiral

@@ -231,7 +231,6 @@ void FenetreArcanes::construireDesign() {
     peindreFond(this, 0x000040);
     setFont(policeDesign(Famille::Sans, 11));
     construireControles(this, design);
-    for (ImageControle* i : findChildren<ImageControle*>()) i->setGarderProportions(true);
 
     const QScreen* ecran = QGuiApplication::primaryScreen();
     const QSize disponible = ecran ? ecran->availableSize() : QSize(800, 600);
@@ -328,7 +327,7 @@ void FenetreArcanes::ouvrir(int carte) {
         grandesFacesPreparees_ = true;
         const QSize taille = findChild<ImageControle*>(QStringLiteral("imageArcane"))->size();
         for (int k = 1; k <= nbArcanes; ++k)
-            images_.preparer(imageFace(k), taille, 0, devicePixelRatioF(), Qt::KeepAspectRatio);
+            images_.preparer(imageFace(k), taille, 0, devicePixelRatioF());
     }
     if (!testAttribute(Qt::WA_SetWindowIcon)) {
         QIcon icone;

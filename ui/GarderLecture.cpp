@@ -2,8 +2,8 @@
 
 #include "Arcanes.h"
 #include "BoiteMessage.h"
-#include "Globales.h"
 #include "Fichiers.h"
+#include "Globales.h"
 #include "Langue.h"
 
 #include <QBuffer>

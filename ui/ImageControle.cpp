@@ -34,8 +34,9 @@ ImageControle::ImageControle(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
-void ImageControle::setImage(const QString& nom) {
+void ImageControle::setImage(const QString& nom, int rogneHaut) {
     nom_ = nom;
+    rogneHaut_ = std::max(0, rogneHaut);
     if (nom.isEmpty()) pixmap_ = QPixmap();
     if (isVisible())
         charger();
@@ -44,35 +45,23 @@ void ImageControle::setImage(const QString& nom) {
     update();
 }
 
-void ImageControle::setPixmap(const QPixmap& pixmap) {
-    nom_.clear();
-    pixmap_ = pixmap;
-    update();
-}
-
-void ImageControle::setGarderProportions(bool garder) {
-    garderProportions_ = garder;
-    if (isVisible()) charger();
-    update();
-}
-
-QRect ImageControle::cible() const {
-    if (!garderProportions_ || nom_.isEmpty()) return rect();
-    const QSize design = ServiceImages::instance().tailleDesign(nom_);
-    if (design.isEmpty()) return rect();
-    const QSize taille = design.scaled(size(), Qt::KeepAspectRatio);
-    return QRect(QPoint((width() - taille.width()) / 2, (height() - taille.height()) / 2), taille);
+QRect ImageControle::dessin() const {
+    const QRect boite(0, -rogneHaut_, width(), height() + rogneHaut_);
+    if (nom_.isEmpty()) return boite;
+    return placeImage(ServiceImages::instance().tailleDesign(nom_), boite);
 }
 
 void ImageControle::charger() {
     if (nom_.isEmpty() || width() <= 0 || height() <= 0) return;
-    const QPixmap p = ServiceImages::instance().image(nom_, cible().size(), devicePixelRatioF());
+    const QPixmap p = ServiceImages::instance().imageRognee(nom_, dessin().size(), rogneHaut_,
+                                                            devicePixelRatioF());
     if (p.cacheKey() != pixmap_.cacheKey()) pixmap_ = p;
 }
 
 void ImageControle::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    if (!pixmap_.isNull()) p.drawPixmap(cible(), pixmap_);
+    // The pixmap holds what shows of the picture: all of it but the rows cut at the top.
+    if (!pixmap_.isNull()) p.drawPixmap(dessin().adjusted(0, rogneHaut_, 0, 0), pixmap_);
     if (focusClavier_ && hasFocus()) {
         // A bright double frame that shows on any picture and on the night-blue background.
         p.setPen(QPen(QColor(255, 255, 0), 3));
@@ -123,11 +112,9 @@ void ImageControle::keyPressEvent(QKeyEvent* e) {
         }
         case Qt::Key_Right:
         case Qt::Key_Down:
-            allerAuVoisin(true);
-            return;
         case Qt::Key_Left:
         case Qt::Key_Up:
-            allerAuVoisin(false);
+            allerVers(static_cast<Qt::Key>(e->key()));
             return;
         default:
             break;
@@ -136,18 +123,34 @@ void ImageControle::keyPressEvent(QKeyEvent* e) {
     QWidget::keyPressEvent(e);
 }
 
-void ImageControle::allerAuVoisin(bool suivant) {
-    // The arrow keys walk the pictures that can be chosen, as Tab does, but stay among them.
-    QWidget* w = this;
-    do {
-        w = suivant ? w->nextInFocusChain() : w->previousInFocusChain();
+void ImageControle::allerVers(Qt::Key fleche) {
+    // The arrow keys go to the nearest picture that can be chosen in the direction they point
+    // (within 45 degrees of it), as the eye sees them: on the bottom row of the houses, laid
+    // right to left, Right goes right. Nothing lies that way: the focus stays.
+    const QPoint ici = mapTo(window(), rect().center());
+    ImageControle* plusProche = nullptr;
+    int meilleur = 0;
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
         auto* image = qobject_cast<ImageControle*>(w);
-        if (image && image->isVisible() && image->isEnabled() &&
-            (image->focusPolicy() & Qt::TabFocus)) {
-            image->setFocus(Qt::TabFocusReason);
-            return;
+        if (!image || !image->isVisible() || !image->isEnabled() ||
+            !(image->focusPolicy() & Qt::TabFocus))
+            continue;
+        const QPoint d = image->mapTo(window(), image->rect().center()) - ici;
+        // Along the arrow, and across it.
+        const int le = fleche == Qt::Key_Right  ? d.x()
+                       : fleche == Qt::Key_Left ? -d.x()
+                       : fleche == Qt::Key_Down ? d.y()
+                                                : -d.y();
+        const int travers =
+            std::abs(fleche == Qt::Key_Right || fleche == Qt::Key_Left ? d.y() : d.x());
+        if (le <= 0 || travers > le) continue;
+        const int distance = le + 2 * travers;
+        if (!plusProche || distance < meilleur) {
+            plusProche = image;
+            meilleur = distance;
         }
-    } while (w && w != this);
+    }
+    if (plusProche) plusProche->setFocus(Qt::TabFocusReason);
 }
 
 void ImageControle::prendreFocusClavier() {

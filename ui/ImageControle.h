@@ -1,7 +1,9 @@
 #pragma once
-// A picture control as the design knows it: a named picture drawn stretched to the control,
-// a tag, a cursor, a hint and a click. The picture is fetched from the picture service when
-// the control is shown or resized, never while painting.
+// A picture control as the design knows it: a named picture, a tag, a cursor, a hint and a
+// click. The picture fills the control when their shapes differ only by the rounding of the
+// control's edges, and is otherwise drawn at its own shape, as large as fits, centred: a box
+// scaled more across than down never stretches it. The picture is fetched from the picture
+// service when the control is shown or resized, never while painting.
 
 #include <QPixmap>
 #include <QWidget>
@@ -13,15 +15,14 @@ class ImageControle : public QWidget {
 public:
     explicit ImageControle(QWidget* parent = nullptr);
 
-    // A picture of the program by its name ("Image14", "picFond", "imageMaison3"...).
-    void setImage(const QString& nom);
+    // A picture of the program by its name ("Image14", "picFond", "imageMaison3"...). With
+    // `rogneHaut`, the picture is drawn for the control and that many more rows, the top ones
+    // falling outside it (the mosaic's tiles leave the faces' numeral strip out).
+    void setImage(const QString& nom, int rogneHaut = 0);
     QString image() const { return nom_; }
-    // A picture made by the caller (the mosaic tiles draw a cropped face).
-    void setPixmap(const QPixmap& pixmap);
     QPixmap pixmap() const { return pixmap_; }
-
-    // Draw the picture at its own proportions, centred, instead of stretching it to the control.
-    void setGarderProportions(bool garder);
+    // Where the whole picture is drawn, in the control's coordinates (above it for the rows cut).
+    QRect dessin() const;
 
     // Takes the keyboard focus with its focus mark, as if reached by Tab, even while the window
     // is not yet active.
@@ -50,16 +51,15 @@ protected:
 
 private:
     void charger();
-    QRect cible() const;
-    void allerAuVoisin(bool suivant);
+    void allerVers(Qt::Key fleche);
 
     QString nom_;
+    int rogneHaut_ = 0;
     QPixmap pixmap_;
     int tag_ = 0;
     bool appuiEnCours_ = false;
     bool focusClavier_ = false; // the focus mark shows only for the keyboard
     bool cliqueAuClavier_ = false;
-    bool garderProportions_ = false;
 };
 
 } // namespace lunespiral

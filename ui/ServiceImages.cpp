@@ -7,6 +7,7 @@
 #include <QSvgRenderer>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace lunespiral {
@@ -52,6 +53,22 @@ QString imageFace(int carte) {
 
 QString imageMaison(int maison) {
     return QStringLiteral("imageMaison%1").arg(maison);
+}
+
+QRect placeImage(QSize design, const QRect& boite) {
+    if (design.isEmpty() || boite.isEmpty()) return boite;
+    const double ecart = (static_cast<double>(boite.width()) * design.height()) /
+                         (static_cast<double>(boite.height()) * design.width());
+    if (std::abs(ecart - 1) < 0.01) return boite;
+    // Rounded, not cut short as QSize::scaled does: a small picture would lose its shape.
+    const double f = std::min(static_cast<double>(boite.width()) / design.width(),
+                              static_cast<double>(boite.height()) / design.height());
+    const QSize taille(
+        std::min(boite.width(), static_cast<int>(std::lround(design.width() * f))),
+        std::min(boite.height(), static_cast<int>(std::lround(design.height() * f))));
+    return QRect(boite.topLeft() + QPoint((boite.width() - taille.width()) / 2,
+                                          (boite.height() - taille.height()) / 2),
+                 taille);
 }
 
 QString ServiceImages::chemin(const QString& nom) {
@@ -116,8 +133,8 @@ QPixmap ServiceImages::imageRognee(const QString& nom, QSize tailleDessin, int r
         QPainter peintre(&dessin);
         peintre.setRenderHint(QPainter::Antialiasing);
         peintre.setRenderHint(QPainter::SmoothPixmapTransform);
-        // Pictures are stretched to their control, as the window design asks; the cut rows
-        // fall above the image, so only what shows is drawn and kept.
+        // Drawn to exactly the size asked for (the caller has chosen it at the picture's shape,
+        // placeImage); the cut rows fall above the image, so only what shows is drawn and kept.
         document->setAspectRatioMode(Qt::IgnoreAspectRatio);
         const int haut = pixels(std::max(0, rogneHaut));
         document->render(&peintre, QRectF(QPointF(0, -haut), QSizeF(taillePixels.width(),
@@ -137,8 +154,8 @@ QPixmap ServiceImages::imageRognee(const QString& nom, QSize tailleDessin, int r
 }
 
 void ServiceImages::preparer(const QString& nom, QSize tailleDessin, int rogneHaut,
-                             qreal ratioPixels, Qt::AspectRatioMode proportions) {
-    aPreparer_.append({nom, tailleDessin, rogneHaut, ratioPixels, proportions});
+                             qreal ratioPixels) {
+    aPreparer_.append({nom, tailleDessin, rogneHaut, ratioPixels});
     if (preparationLancee_ && aPreparer_.size() == 1)
         QTimer::singleShot(0, [this] { preparerSuivante(); });
 }
@@ -153,9 +170,7 @@ void ServiceImages::preparerSuivante() {
     if (aPreparer_.isEmpty()) return;
     const Demande d = aPreparer_.takeFirst();
     // The document is read here, not when the picture was asked for.
-    const QSize taille = d.proportions == Qt::IgnoreAspectRatio
-                             ? d.taille
-                             : tailleDesign(d.nom).scaled(d.taille, d.proportions);
+    const QSize taille = placeImage(tailleDesign(d.nom), QRect(QPoint(0, 0), d.taille)).size();
     imageRognee(d.nom, taille, d.rogneHaut, d.ratio);
     // One picture per turn of the event loop: a click waits for one drawing at most.
     if (!aPreparer_.isEmpty()) QTimer::singleShot(0, [this] { preparerSuivante(); });

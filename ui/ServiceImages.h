@@ -17,6 +17,11 @@ namespace lunespiral {
 QString imageFace(int carte);
 QString imageMaison(int maison);
 
+// Where a picture drawn for `design` (its viewBox) goes in `boite`: the whole box when their
+// shapes differ by less than 1 % (the rounding of a scaled box), else the largest rectangle of
+// the picture's own shape that fits, centred. An empty design fills the box.
+QRect placeImage(QSize design, const QRect& boite);
+
 // The program's pictures: SVG sources compiled in under ":/art/<nom>.svg", rendered once per
 // (picture, size × device pixel ratio) and kept. Callers ask for their pixmaps when they size
 // their controls, never from a paint event.
@@ -41,10 +46,10 @@ public:
     // Pictures the program will need soon, drawn one at a time while the event loop is idle
     // once lancerPreparation() has been called (after the splash's first paint), so that the
     // language choice and the first clicks find them ready. Asking for one before its turn
-    // simply draws it then. With Qt::KeepAspectRatio the picture is drawn at its own proportions
-    // within tailleDessin, as ImageControle shows it when told to keep them.
+    // simply draws it then. The picture is drawn where placeImage puts it in tailleDessin, as
+    // an ImageControle of that size (and those rows cut) shows it.
     void preparer(const QString& nom, QSize tailleDessin, int rogneHaut = 0,
-                  qreal ratioPixels = 1.0, Qt::AspectRatioMode proportions = Qt::IgnoreAspectRatio);
+                  qreal ratioPixels = 1.0);
     void lancerPreparation();
     bool preparationEnAttente() const { return !aPreparer_.isEmpty(); }
 
@@ -75,7 +80,6 @@ private:
         QSize taille;
         int rogneHaut;
         qreal ratio;
-        Qt::AspectRatioMode proportions;
     };
     QList<Demande> aPreparer_;
     bool preparationLancee_ = false;

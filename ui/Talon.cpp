@@ -10,8 +10,7 @@ namespace lunespiral {
 
 namespace {
 
-// The name labels' design size, in points; on wide screens the smaller factor keeps the name
-// within the card.
+// The name labels' design size, in points: with the cards, by the smaller factor.
 int pointsEtiquettes() {
     return std::max(1, arrondi(std::min(echelleX, echelleY) * 8));
 }
@@ -24,28 +23,47 @@ Talon::Talon(QWidget* fenetre, Plateau& plateau)
 }
 
 void Talon::creerEtiquettes() {
-    for (int n = 1; n <= nbMaisons; ++n) {
-        Panneau* etiquette = nouvelleEtiquette(fenetre_, QStringLiteral("etiquettesNoms%1").arg(n),
-                                               plateau_.largeurCarte);
-        QFont f = fenetre_->font();
-        f.setPointSize(pointsEtiquettes());
-        etiquette->setFont(f);
-        plateau_.etiquettesNoms[n] = etiquette;
+    for (int n = 1; n <= nbMaisons; ++n)
+        plateau_.etiquettesNoms[n] =
+            nouvelleEtiquette(fenetre_, QStringLiteral("etiquettesNoms%1").arg(n));
+}
+
+void Talon::dimensionner() {
+    for (int k = 1; k <= nbArcanes; ++k)
+        plateau_.cartesTalon[k]->resize(plateau_.largeurCarte, plateau_.hauteurCarte);
+    ajusterEtiquettes();
+}
+
+void Talon::replacer(const VueResultat& vue) {
+    for (int d = 1; d <= nbArcanes; ++d) {
+        const int n = places_[d];
+        plateau_.cartesTalon[d]->move(n > 0 ? vue.position(n) : vue.placeDuTalon(d));
+        if (n > 0) plateau_.etiquettesNoms[n]->move(vue.position(n));
     }
 }
 
 void Talon::appliquerLangue(int langue) {
-    if (langue == langueAjustee_) return; // the language is the run's, the labels' size too
-    langueAjustee_ = langue;
+    if (langue == langue_) return; // the language is the run's, the labels' size too
+    langue_ = langue;
+    ajusterEtiquettes();
+}
+
+void Talon::ajusterEtiquettes() {
+    QFont f = fenetre_->font();
+    f.setPointSize(pointsEtiquettes());
+    for (int n = 1; n <= nbMaisons; ++n) {
+        lunespiral::dimensionner(plateau_.etiquettesNoms[n], plateau_);
+        plateau_.etiquettesNoms[n]->setFont(f);
+    }
+    if (langue_ == 0) return;
     Panneau* modele = plateau_.etiquettesNoms[1];
     const int largeur = modele->contentsRect().width() - 2; // a pixel of air each side
-    QFont f = modele->font();
     const qreal pixelsParPoint = modele->logicalDpiY() / 72.0;
     auto tiennent = [&](qreal points) {
         f.setPointSizeF(points);
         const QFontMetricsF m(f, modele);
         for (int k = 1; k <= nbArcanes; ++k)
-            if (m.horizontalAdvance(versQString(nomArcane(k, langue))) > largeur) return false;
+            if (m.horizontalAdvance(versQString(nomArcane(k, langue_))) > largeur) return false;
         return true;
     };
     qreal points = pointsEtiquettes();
@@ -59,7 +77,6 @@ void Talon::creerCartes() {
     for (int k = 1; k <= nbArcanes; ++k) {
         auto* carte = new ImageControle(fenetre_);
         carte->setObjectName(QStringLiteral("cartesTalon%1").arg(k));
-        carte->resize(plateau_.largeurCarte, plateau_.hauteurCarte);
         carte->setCursor(Qt::PointingHandCursor);
         carte->setTag(k);
         carte->hide();
@@ -83,6 +100,7 @@ void Talon::presenter(const VueResultat& vue, const Chaines& chaines) {
 void Talon::poser(int d, int n, int carte, QPoint position, bool definitive, const Chaines& chaines,
                   const QString& prefixeBulle) {
     ImageControle* c = plateau_.cartesTalon[d];
+    places_[d] = n;
     c->hide();
     c->move(position);
     c->setImage(imageFace(carte));
@@ -108,6 +126,7 @@ void Talon::retirerNonPosees(const EtatTirage& etat) {
 
 void Talon::ranger() {
     for (int d = 1; d <= nbArcanes; ++d) {
+        places_[d] = 0;
         ImageControle* c = plateau_.cartesTalon[d];
         c->hide();
         c->setCursor(Qt::PointingHandCursor);

@@ -19,6 +19,10 @@ public:
     // The labels first, then the cards: the window makes other controls between the two.
     void creerEtiquettes();
     void creerCartes();
+    // The cards and their labels at the sizes of the plateau (the window was laid out).
+    void dimensionner();
+    // The cards on the table at their places in `vue`, after a new layout.
+    void replacer(const VueResultat& vue);
 
     // The name labels take the largest size, up to the design's, at which every card name of
     // `langue` fits, so that a laid card's name is never cut.
@@ -47,9 +51,12 @@ signals:
     void carteCliquee(int d);
 
 private:
+    void ajusterEtiquettes();
+
     QWidget* fenetre_;
     Plateau& plateau_;
-    int langueAjustee_ = 0; // the language the name labels were last sized for
+    int langue_ = 0;               // the language of the card names
+    Tab<int, nbArcanes> places_{}; // the slot each deck card was laid at, 0 while face down
 };
 
 } // namespace lunespiral

@@ -6,6 +6,7 @@
 #include "Fichiers.h"
 #include "Globales.h"
 #include "Langue.h"
+#include "Rattachement.h"
 #include "RepertoireProgramme.h"
 
 #include <QApplication>
@@ -14,8 +15,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHideEvent>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -39,7 +43,10 @@ VisionneuseAide& VisionneuseAide::instance() {
     return *visionneuse;
 }
 
-VisionneuseAide::VisionneuseAide() : QWidget(nullptr, Qt::Window) {
+VisionneuseAide::VisionneuseAide()
+    // A dialog of the main window (kept in front of it), that can be resized and maximised.
+    : QWidget(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("visionneuseAide"));
     setAttribute(Qt::WA_QuitOnClose, false);
     auto* disposition = new QVBoxLayout(this);
@@ -49,10 +56,20 @@ VisionneuseAide::VisionneuseAide() : QWidget(nullptr, Qt::Window) {
     // Links are followed here: within the help file, or out to the desktop's browser.
     navigateur_->setOpenLinks(false);
     connect(navigateur_, &QTextBrowser::anchorClicked, this, &VisionneuseAide::suivreLien);
+    // The text keeps some air from the window's edges: about a line's height.
+    navigateur_->document()->setDocumentMargin(navigateur_->fontMetrics().height());
+    navigateur_->viewport()->installEventFilter(this);
     disposition->addWidget(navigateur_);
-    const QScreen* ecran = QGuiApplication::primaryScreen();
-    const QSize taille = ecran ? ecran->availableSize() : QSize(800, 600);
-    resize(std::min(760, taille.width() * 9 / 10), std::min(680, taille.height() * 9 / 10));
+
+    auto raccourci = [this](const QKeySequence& touches, void (VisionneuseAide::*action)()) {
+        auto* r = new QShortcut(touches, this);
+        r->setContext(Qt::WindowShortcut);
+        connect(r, &QShortcut::activated, this, action);
+    };
+    raccourci(QKeySequence(Qt::Key_Escape), &VisionneuseAide::hide);
+    raccourci(QKeySequence(Qt::ALT | Qt::Key_Left), &VisionneuseAide::reculer);
+    raccourci(QKeySequence(Qt::Key_Backspace), &VisionneuseAide::reculer);
+    raccourci(QKeySequence(Qt::ALT | Qt::Key_Right), &VisionneuseAide::avancer);
 }
 
 void VisionneuseAide::ouvrir(const QString& fichier, QWidget* parent) {
@@ -95,14 +112,62 @@ void VisionneuseAide::ouvrir(const QString& fichier, QWidget* parent) {
     // The help's own title ("Lunespiral – Aide"), as every window carries its own.
     const QString titre = navigateur_->documentTitle().trimmed();
     setWindowTitle(titre.isEmpty() ? titreProgramme : titre);
+    precedents_.clear();
+    suivants_.clear();
+    if (!isVisible()) {
+        // Sized once from the screen, then as the reader leaves it: half its width (no less
+        // than a comfortable page) and four fifths of its height.
+        const QWidget* principale = parent ? parent->window() : QApplication::activeWindow();
+        if (!dimensionnee_) {
+            dimensionnee_ = true;
+            const QScreen* ecran = principale ? principale->screen() : screen();
+            const QRect libre = ecran ? ecran->availableGeometry() : QRect(0, 0, 800, 600);
+            resize(std::min(libre.width() * 9 / 10, std::max(libre.width() / 2, 640)),
+                   std::min(libre.height() * 9 / 10, std::max(libre.height() * 4 / 5, 480)));
+        }
+        rattacher(this, principale);
+    }
     show();
     raise();
     activateWindow();
 }
 
+void VisionneuseAide::reculer() {
+    if (precedents_.isEmpty()) return;
+    QScrollBar* barre = navigateur_->verticalScrollBar();
+    suivants_.append(barre->value());
+    barre->setValue(precedents_.takeLast());
+}
+
+void VisionneuseAide::avancer() {
+    if (suivants_.isEmpty()) return;
+    QScrollBar* barre = navigateur_->verticalScrollBar();
+    precedents_.append(barre->value());
+    barre->setValue(suivants_.takeLast());
+}
+
+void VisionneuseAide::hideEvent(QHideEvent* e) {
+    QWidget::hideEvent(e);
+    if (!e->spontaneous()) emit fermee();
+}
+
+bool VisionneuseAide::eventFilter(QObject* objet, QEvent* e) {
+    if (objet == navigateur_->viewport() && e->type() == QEvent::MouseButtonPress) {
+        const auto bouton = static_cast<QMouseEvent*>(e)->button();
+        if (bouton == Qt::BackButton || bouton == Qt::ForwardButton) {
+            bouton == Qt::BackButton ? reculer() : avancer();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objet, e);
+}
+
 void VisionneuseAide::suivreLien(const QUrl& lien) {
     switch (genreDeLien(lien)) {
     case GenreLien::Ancre:
+        // The place left is kept for the way back.
+        precedents_.append(navigateur_->verticalScrollBar()->value());
+        suivants_.clear();
         navigateur_->scrollToAnchor(lien.fragment());
         break;
     case GenreLien::Externe:

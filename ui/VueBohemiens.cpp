@@ -29,20 +29,22 @@ void VueBohemiens::construire() {
 
 void VueBohemiens::preparer() {
     for (int n = 1; n <= nbHorizons; ++n)
-        etiquettes_[n] = nouvelleEtiquette(fenetre_, QStringLiteral("etiquettesHorizons%1").arg(n),
-                                           plateau_.largeurCarte);
+        etiquettes_[n] = nouvelleEtiquette(fenetre_, QStringLiteral("etiquettesHorizons%1").arg(n));
     focusVers("panelCentralBohemien", "panelInfo");
 }
 
 void VueBohemiens::calculerPositions() {
     const int L = plateau_.largeurCarte;
     const int s = (fenetre_->width() - 4 * L) / 5;
-    for (int i = 1; i <= nbHorizons; ++i)
+    for (int i = 1; i <= nbHorizons; ++i) {
         positions_[i] = {i * s + (i - 1) * L, plateau_.margeCarte};
+        // Each horizon's name under its card.
+        dimensionner(etiquettes_[i], plateau_);
+        etiquettes_[i]->move(positions_[i].x(), positions_[i].y() + plateau_.hauteurCarte);
+    }
 }
 
-void VueBohemiens::cartePosee(int n, QPoint position) {
-    etiquettes_[n]->move(position.x(), position.y() + plateau_.hauteurCarte);
+void VueBohemiens::cartePosee(int n, QPoint) {
     etiquettes_[n]->show();
 }
 

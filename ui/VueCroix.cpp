@@ -68,15 +68,6 @@ void VueCroix::preparer() {
     for (const auto& [cible, source] : images)
         controle<ImageControle>(cible)->setImage(QString::fromLatin1(source));
 
-    // Centred on the width of the scaled design.
-    const int L = plateau_.largeurCarte, H = plateau_.hauteurCarte, g = plateau_.ecartCarte;
-    const int xc = (fenetre_->width() - L) / 2, yc = 2 * g + H;
-    positions_[5] = {xc, yc};
-    positions_[1] = {xc - (g + L), yc};
-    positions_[2] = {xc, yc - (g + H)};
-    positions_[3] = {xc + g + L, yc};
-    positions_[4] = {xc, yc + g + H};
-
     for (const char* memo : memosPresent) focusVers(memo, "panelTitrePresentCroix");
     for (const char* memo : memosFutur) focusVers(memo, "panelTitreFuturCroix");
     for (const char* memo : {"superMemoPresent", "superMemoFutur", "memoPhraseGlobale"})
@@ -93,6 +84,15 @@ void VueCroix::preparerImages(ServiceImages& images, qreal ratio) const {
 }
 
 void VueCroix::calculerPositions() {
+    // Centred on the window's width.
+    const int L = plateau_.largeurCarte, H = plateau_.hauteurCarte, g = plateau_.ecartCarte;
+    const int xc = (fenetre_->width() - L) / 2, yc = 2 * g + H;
+    positions_[5] = {xc, yc};
+    positions_[1] = {xc - (g + L), yc};
+    positions_[2] = {xc, yc - (g + H)};
+    positions_[3] = {xc + g + L, yc};
+    positions_[4] = {xc, yc + g + H};
+
     const int points = std::max(1, arrondi(std::min(echelleX, echelleY) * 11));
     for (const char* nom :
          {"superMemoPresent", "memoPresentProjets", "memoPresentAmour", "memoPresentSante",

@@ -26,24 +26,20 @@ VueMaisons::VueMaisons(QWidget* fenetre, const EtatTirage& etat, const Plateau& 
 }
 
 void VueMaisons::construire() {
+    // The house emblems differ widely in shape (the coins are three times wider than high): each
+    // is drawn at its own, within the box.
     construireControles(fenetre_, design);
-    // The house emblems differ widely in shape (the coins are three times wider than high):
-    // stretched into one box they would be distorted, so the view keeps their proportions.
-    controle<ImageControle>("imageMaisonCourante")->setGarderProportions(true);
 }
 
 void VueMaisons::preparer() {
     for (int h = 1; h <= nbMaisons; ++h)
-        etiquettes_[h] = nouvelleEtiquette(fenetre_, QStringLiteral("etiquettesMaisons%1").arg(h),
-                                           plateau_.largeurCarte);
+        etiquettes_[h] = nouvelleEtiquette(fenetre_, QStringLiteral("etiquettesMaisons%1").arg(h));
     focusVers("panelPhraseMaison", "panelCentralMaison");
 }
 
 void VueMaisons::preparerImages(ServiceImages& images, qreal ratio) const {
-    // The house view keeps each emblem's proportions, as ImageControle draws it.
     const QSize maison = controle<ImageControle>("imageMaisonCourante")->size();
-    for (int h = 1; h <= nbMaisons; ++h)
-        images.preparer(imageMaison(h), maison, 0, ratio, Qt::KeepAspectRatio);
+    for (int h = 1; h <= nbMaisons; ++h) images.preparer(imageMaison(h), maison, 0, ratio);
 }
 
 void VueMaisons::calculerPositions() {
@@ -59,8 +55,10 @@ void VueMaisons::calculerPositions() {
     auto* centre = controle<Panneau>("panelCentralMaison");
     const int y1 = positions_[1].y(), y10 = positions_[10].y();
     centre->move((Wf - centre->width()) / 2, y1 + H + ((y10 - y1 - centre->height() - H) / 2));
-    for (int h = 1; h <= nbMaisons; ++h)
+    for (int h = 1; h <= nbMaisons; ++h) {
+        dimensionner(etiquettes_[h], plateau_);
         etiquettes_[h]->move(positions_[h].x(), positions_[h].y() + H - etiquettes_[h]->height());
+    }
 }
 
 QPoint VueMaisons::placeDuTalon(int d) const {

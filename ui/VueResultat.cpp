@@ -27,13 +27,16 @@ void VueResultat::choisir(int) {}
 
 void VueResultat::appliquerLegendes() {}
 
-Panneau* nouvelleEtiquette(QWidget* fenetre, const QString& nom, int largeur) {
+Panneau* nouvelleEtiquette(QWidget* fenetre, const QString& nom) {
     auto* p = new Panneau(fenetre);
     p->setObjectName(nom);
     p->setCouleur(fenetre->palette().color(QPalette::Button));
-    p->resize(largeur, arrondi(echelleY * 16));
     p->hide();
     return p;
+}
+
+void dimensionner(Panneau* etiquette, const Plateau& plateau) {
+    etiquette->resize(plateau.largeurCarte, plateau.hauteurEtiquette);
 }
 
 void colorer(Panneau* etiquette, bool choisie) {

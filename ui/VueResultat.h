@@ -24,13 +24,15 @@ struct Plateau {
     int hauteurCarte = 0;
     int ecartCarte = 0;
     int margeCarte = 0;
-    int hauteurBarre = 0;  // the bottom bar's
-    int tailleLisible = 9; // the smallest type in pixels on this screen
+    int hauteurEtiquette = 0; // of the labels over and under the cards
+    int hauteurBarre = 0;     // the bottom bar's
+    int tailleLisible = 9;    // the smallest type in pixels on this screen
 };
 
-// A label over or under a card, `largeur` wide (the card's) and of the design's height, hidden
-// until it is placed.
-Panneau* nouvelleEtiquette(QWidget* fenetre, const QString& nom, int largeur);
+// A label over or under a card, hidden until it is placed; sized by dimensionner().
+Panneau* nouvelleEtiquette(QWidget* fenetre, const QString& nom);
+// As wide as a card, of the design's height.
+void dimensionner(Panneau* etiquette, const Plateau& plateau);
 // Yellow for the house or horizon on show, silver for the others.
 void colorer(Panneau* etiquette, bool choisie);
 // Labels off the table, silver again.
@@ -53,7 +55,8 @@ public:
     virtual void preparer() = 0;
     // Asks the picture service for the view's pictures before they are needed.
     virtual void preparerImages(ServiceImages& images, qreal ratio) const;
-    // Places that follow the window's size.
+    // Places and sizes that follow the window's size, its run-time controls' included; called
+    // each time the window is laid out and at the start of each spread.
     virtual void calculerPositions() = 0;
     // Where the card of slot n lies, and where deck card d waits to be picked.
     virtual QPoint position(int n) const = 0;

@@ -6,6 +6,7 @@
 #include "Globales.h"
 #include "MagasinReglages.h"
 #include "Polices.h"
+#include "Rattachement.h"
 #include "RepertoireProgramme.h"
 
 #include <QCloseEvent>
@@ -136,7 +137,7 @@ void TfrmSplash::FormCreate() {
 }
 
 void TfrmSplash::centrer() {
-    const QRect ecran = QGuiApplication::primaryScreen()->geometry();
+    const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
     move(ecran.center() - rect().center());
 }
 
@@ -166,7 +167,10 @@ void TfrmSplash::montrerAPropos() {
     PanelStartFrench_->hide();
     PanelStartEnglish_->hide();
     panelOKAbout_->show();
-    centrer();
+    // A dialog of the main window from now on (the splash was a window of its own): kept in
+    // front of it, centred on it.
+    if (windowType() != Qt::Dialog) setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    rattacher(this, fenetrePrincipale_);
     show();
     raise();
     activateWindow();
@@ -185,7 +189,19 @@ void TfrmSplash::panelOKAboutClick() {
 // ---------------------------------------------------------------------------------------------
 // The end of the program.
 
+void TfrmSplash::fermerLeProgramme() {
+    finDuProgramme_ = true;
+    close();
+}
+
 void TfrmSplash::closeEvent(QCloseEvent* e) {
+    // The about window closed by the window manager (Alt+F4) is left as with OK; only the
+    // program's end closes the splash for good.
+    if (!finDuProgramme_ && panelOKAbout_->isVisible()) {
+        e->ignore();
+        panelOKAboutClick();
+        return;
+    }
     if (timerDebut_) timerDebut_->stop();
     e->accept();
     emit ferme();

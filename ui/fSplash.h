@@ -31,6 +31,8 @@ public:
     // The about window: the splash again, with a single OK in place of the language buttons.
     void montrerAPropos();
     void panelOKAboutClick();
+    // The program ends: the splash closes, whatever it shows.
+    void fermerLeProgramme();
 
 signals:
     // The primary window has closed: the program ends.
@@ -50,6 +52,7 @@ private:
     QPushButton* PanelStartFrench_ = nullptr;
     QPushButton* PanelStartEnglish_ = nullptr;
     QPushButton* panelOKAbout_ = nullptr;
+    bool finDuProgramme_ = false;
 };
 
 inline TfrmSplash* frmSplash = nullptr;

@@ -11,6 +11,7 @@
 #include "OptionsChance.h"
 #include "Panneau.h"
 #include "Polices.h"
+#include "Rattachement.h"
 
 #include <QGuiApplication>
 #include <QProxyStyle>
@@ -84,8 +85,11 @@ public:
 
 TfrmConfigurationChance::TfrmConfigurationChance(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmConfigurationChance"));
-    // A title bar without any of its buttons: the dialog is left through its own two.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // A title bar with its close button only (which cancels, as Escape does): of a fixed size,
+    // the dialog is neither maximised nor minimised apart from the main window. Without any
+    // button named, Qt tells the window manager nothing and it shows its own set.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     // Only the splash, the primary window, ends the program when it closes.
     setAttribute(Qt::WA_QuitOnClose, false);
     frmConfigurationChance = this;
@@ -144,6 +148,9 @@ void TfrmConfigurationChance::FormCreate() {
             barre->setRange(l.minimum, l.maximum);
             barre->setSingleStep(1);
             barre->setPageStep(l.page);
+            // A bar that sets a value: Up, Page Up and the wheel turned up raise it, as Right
+            // does (a scroll bar's own keys would lower it, as for scrolling up a page).
+            barre->setInvertedControls(false);
         }
     // Connected once the ranges are set, so that the positions start quietly at 1.
     connect(scrollBarNombreNumeros_, &QScrollBar::valueChanged, this,
@@ -162,6 +169,7 @@ void TfrmConfigurationChance::FormCreate() {
 
 void TfrmConfigurationChance::ouvrir() {
     if (fenetrePrincipale_) fenetrePrincipale_->setEnabled(false);
+    rattacher(this, fenetrePrincipale_);
     show();
     raise();
     activateWindow();

@@ -18,8 +18,9 @@ class Panneau;
 class TfrmConfigurationChance : public QDialog {
     Q_OBJECT
 public:
-    // Builds the dialog hidden and runs FormCreate. It has no parent on purpose: disabling the
-    // main window while the dialog is open must not disable the dialog with it.
+    // Builds the dialog hidden and runs FormCreate. It has no parent widget on purpose:
+    // disabling the main window while the dialog is open must not disable the dialog with it.
+    // It is made transient for the main window each time it opens, which keeps it in front.
     explicit TfrmConfigurationChance(QWidget* parent = nullptr);
     ~TfrmConfigurationChance() override;
 
@@ -30,7 +31,7 @@ public:
     // shows numbers drawn with the new options.
     std::function<void()> apresConfirmation;
 
-    // Disables the main window and shows the dialog.
+    // Disables the main window and shows the dialog in front of it, centred on it.
     void ouvrir();
 
     void FormCreate();

@@ -33,6 +33,7 @@
 #include <QRegion>
 #include <QScreen>
 #include <QShortcut>
+#include <QWindow>
 
 #include <optional>
 
@@ -100,6 +101,8 @@ bool TfrmLunespiral::eventFilter(QObject* objet, QEvent* e) {
             etat.disabled = true;
             QAccessibleStateChangeEvent changement(this, etat);
             QAccessible::updateAccessibility(&changement);
+            // Back from the about window or the options: the keyboard where it was.
+            if (isEnabled()) rendreLeClavier();
         }
         return true;
     }
@@ -150,38 +153,52 @@ void TfrmLunespiral::terminerCreation() {
 
 void TfrmLunespiral::FormCreate() {
     construireDesign();
-
-    // 1. Scaling: across by the width, down by the height, fonts by the smaller of the two.
-    const QScreen* ecran = QGuiApplication::primaryScreen();
-    const QSize taille = ecran ? ecran->size() : QSize(800, 600);
-    const double ppp = ecran ? ecran->logicalDotsPerInch() : 96.0;
-    echelle_ = echelleFenetrePrincipale(taille.width(), taille.height(), ppp);
-    mettreAEchelle(this, echelle_);
+    // Laid out at once for the area the window will be maximised in: the screen less its
+    // panels.
+    const QScreen* ecran = screen();
+    resize(ecran ? ecran->availableSize() : QSize(800, 600));
     barre_->preparer();
-    // Texts shrink to fit their boxes, down to what can still be read on this screen.
-    plateau_.tailleLisible = tailleLisible(taille.width());
+    creerControlesDynamiques();
+    relierEvenements();
+    disposer();
+    // A window of its own, laid out for the screen by itself.
+    arcanes_ = new FenetreArcanes(this, images_, chaines_);
+    preparerImages();
+}
+
+void TfrmLunespiral::disposer() {
+    if (width() <= 0 || height() <= 0) return;
+    tailleDisposee_ = size();
+    // The design across by the window's width, down by its height, fonts by the smaller of the
+    // two; the cards and the pictures keep their own shape.
+    echelleX = width() / 800.0;
+    echelleY = height() / 600.0;
+    const QScreen* ecran = screen();
+    echelle_ =
+        echelleFenetrePrincipale(width(), height(), ecran ? ecran->logicalDotsPerInch() : 96.0);
+    mettreAEchelle(this, echelle_, false);
+    choix_->dimensionner(std::min(echelle_.x, echelle_.y));
+    barre_->disposer();
+    // Texts shrink to fit their boxes, down to what can still be read on this window.
+    plateau_.tailleLisible = tailleLisible(width());
     for (Memo* m : findChildren<Memo*>()) m->setTailleMinimale(plateau_.tailleLisible);
-    // The help glyph is drawn when the window is first shown (timerDebutTimer), not here:
-    // creation comes before the splash's first paint.
     hauteurPhraseGlobale_ = panelPhraseGlobale_->height();
     placerPanneauxDuBas();
 
-    // 4. Card sizes follow the screen: width with its width, height with its height.
-    plateau_.largeurCarte = arrondi(echelleX * 90);
-    plateau_.hauteurCarte = arrondi(echelleY * 165);
-    plateau_.ecartCarte = arrondi(echelleX * 3);
+    // 4. The cards by the smaller factor, at the shape of their faces.
+    const double carte = std::min(echelleX, echelleY);
+    plateau_.largeurCarte = arrondi(carte * 90);
+    plateau_.hauteurCarte = arrondi(carte * 165);
+    plateau_.ecartCarte = arrondi(carte * 3);
     plateau_.margeCarte = arrondi(echelleX * 20);
+    plateau_.hauteurEtiquette = arrondi(carte * 16);
     plateau_.hauteurBarre = barre_->hauteur();
-
-    creerControlesDynamiques();
-    // A window of its own, laid out for the screen by itself: made once the main window is
-    // scaled, so that its scaling does not apply twice.
-    arcanes_ = new FenetreArcanes(this, images_, chaines_);
-    relierEvenements();
+    talon_->dimensionner();
+    mosaique_.dimensionner(plateau_.largeurCarte, plateau_.hauteurCarte);
 
     CalculerPositions();
-
-    preparerImages();
+    // What is on the table goes to its new place.
+    if (etat_.typeTirage() != TypeTirage::Aucun) talon_->replacer(vue(etat_.typeTirage()));
 }
 
 void TfrmLunespiral::preparerImages() {
@@ -205,7 +222,7 @@ void TfrmLunespiral::creerControlesDynamiques() {
     vueBohemiens_->preparer();
     talon_->creerEtiquettes();
     vueMaisons_->preparer();
-    mosaique_.creer(this, plateau_.largeurCarte, plateau_.hauteurCarte);
+    mosaique_.creer(this);
     vueCroix_->preparer();
     talon_->creerCartes();
     connect(talon_, &Talon::carteCliquee, this, &TfrmLunespiral::AppelCliqueMain);
@@ -276,7 +293,9 @@ void TfrmLunespiral::placerPanneauxDuBas() {
 
 void TfrmLunespiral::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    if (panelPhraseGlobale_) placerPanneauxDuBas();
+    // Maximised by the window manager to another size than the area foreseen, a panel that
+    // comes or goes, another screen: the window is laid out again for the area it now has.
+    if (panelPhraseGlobale_ && size() != tailleDisposee_) disposer();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -284,7 +303,6 @@ void TfrmLunespiral::resizeEvent(QResizeEvent* e) {
 
 void TfrmLunespiral::CalculerPositions() {
     choix_->placer();
-    plateau_.margeCarte = arrondi(echelleX * 20);
     for (VueResultat* v : vues()) v->calculerPositions();
 }
 
@@ -351,11 +369,16 @@ void TfrmLunespiral::timerDebutTimer() {
     // 3.
     setWindowTitle(titreProgramme);
     // 4.
-    mosaique_.afficher(hasard_, images_);
+    mosaique_.afficher(hasard_);
     barre_->montrer();
-    // 5. Without a window manager maximising does not resize: take the screen's size first.
-    if (const QScreen* ecran = screen()) setGeometry(ecran->geometry());
+    // 5. Maximised, not full screen: the desktop's panels stay in sight, as on any desktop, and
+    // the window is laid out for the rest (again if the window manager or a panel changes it).
+    // Without a window manager maximising does not resize: the area is taken first.
+    if (const QScreen* ecran = screen()) setGeometry(ecran->availableGeometry());
     showMaximized();
+    if (QWindow* fenetre = windowHandle())
+        connect(fenetre, &QWindow::screenChanged, this, &TfrmLunespiral::disposer,
+                Qt::UniqueConnection);
     // 6.
     AppliquerLegendes();
     // 7.
@@ -365,12 +388,32 @@ void TfrmLunespiral::timerDebutTimer() {
 }
 
 void TfrmLunespiral::TSBAideClick() {
-    VisionneuseAide::instance().ouvrir(chaines_.fichierAide, this);
+    VisionneuseAide& aide = VisionneuseAide::instance();
+    connect(&aide, &VisionneuseAide::fermee, this, &TfrmLunespiral::rendreLeClavier,
+            Qt::UniqueConnection);
+    ouvreur_ = controle<QWidget>("TSBAide");
+    aide.ouvrir(chaines_.fichierAide, this);
+    if (!aide.isVisible()) ouvreur_ = nullptr; // refused, with a message: nothing to come back from
 }
 
 void TfrmLunespiral::TSBAboutClick() {
+    ouvreur_ = controle<QWidget>("TSBAbout");
     setEnabled(false);
     if (ouvrirAPropos) ouvrirAPropos();
+}
+
+void TfrmLunespiral::rendreLeClavier() {
+    // The control that opened the window just closed takes the keyboard back, unless the user
+    // has gone on in this window meanwhile (beside the help, which leaves it usable).
+    if (ouvreur_) ouvreur_->setFocus(Qt::OtherFocusReason);
+    ouvreur_ = nullptr;
+}
+
+void TfrmLunespiral::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && ouvreur_ &&
+        ouvreur_ == controle<QWidget>("TSBAide") && VisionneuseAide::instance().isVisible())
+        ouvreur_ = nullptr;
 }
 
 void TfrmLunespiral::TSBIconifyClick() {
@@ -474,7 +517,7 @@ void TfrmLunespiral::panelNouveauTirageClick() {
     if (!BoiteMessage::question(this, chaines_.msgAbandon)) return;
     effacerResultats();
     choix_->montrer();
-    mosaique_.afficher(hasard_, images_);
+    mosaique_.afficher(hasard_);
 }
 
 void TfrmLunespiral::effacerResultats() {
@@ -525,6 +568,7 @@ void TfrmLunespiral::ouvrirArcanes(int carte) {
 }
 
 void TfrmLunespiral::SBConfigurationNumerosDeLaChanceClick() {
+    ouvreur_ = controle<QWidget>("SBConfigurationNumerosDeLaChance");
     setEnabled(false);
     if (ouvrirOptions) ouvrirOptions();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The main window: where every reading takes place. Designed on an 800-pixel-wide canvas,
-// shown borderless and maximised, scaled to the screen once when it is created. It holds the
+// shown borderless and maximised, and laid out for the area it is given (the screen less its
+// panels), again whenever that changes. It holds the
 // bottom bar, the spread chooser, the deck and the star field; the result of each spread is
 // shown by a view of its own (VueCroix, VueMaisons, VueBohemiens). It shows the reading state
 // it is handed and changes it only through the state's transitions.
@@ -13,6 +14,7 @@
 #include "Mosaique.h"
 #include "VueResultat.h"
 
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -65,6 +67,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* objet, QEvent* e) override;
 
@@ -77,7 +80,8 @@ private:
     void preparerImages();
     void placerPanneauxDuBas();
 
-    // Layout.
+    // Layout: everything that follows the window's size, for the size it has.
+    void disposer();
     void CalculerPositions();
     void DessinerEtoiles();
     void AppliquerLegendes();
@@ -89,6 +93,8 @@ private:
     void TSBAboutClick();
     void TSBIconifyClick();
     void TSBQuitClick();
+    // The help, the about window or the options closed: the keyboard back to what opened them.
+    void rendreLeClavier();
 
     // The reading flow.
     // `auClavier`: chosen from the keyboard, which then goes on to the deck.
@@ -124,6 +130,7 @@ private:
     Chaines chaines_;
 
     Echelle echelle_;
+    QSize tailleDisposee_; // the size the window was last laid out for
     Plateau plateau_;
     int hauteurPhraseGlobale_ = 0;
     BarreInfo* barre_ = nullptr;
@@ -138,6 +145,7 @@ private:
     ChampEtoiles etoiles_;
     bool etoilesAPeindre_ = false; // a field drawn by a completion, waiting for its paint
 
+    QPointer<QWidget> ouvreur_; // the button whose window is open
     QTimer* timerDebut_ = nullptr;
     bool creationTerminee_ = false;
     Panneau* panelPhraseGlobale_ = nullptr;

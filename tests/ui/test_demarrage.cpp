@@ -8,16 +8,22 @@
 #include "Langue.h"
 #include "Memo.h"
 #include "OptionsChance.h"
+#include "VisionneuseAide.h"
 #include "fSplash.h"
 #include "mdlChance.h"
 #include "spiral.h"
 
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolButton>
+#include <QWindow>
 
 using namespace lunespiral;
 
@@ -64,6 +70,10 @@ private slots:
         QTRY_VERIFY(f_.principale->creationTerminee());
         QVERIFY(f_.principale->findChild<Panneau*>("panelChooseTirage"));
         QVERIFY(!f_.principale->isVisible());
+        // The program's icon on its windows, from then on.
+        QVERIFY(!QGuiApplication::windowIcon().isNull());
+        QVERIFY(QGuiApplication::windowIcon().availableSizes().contains(QSize(48, 48)));
+        QCOMPARE(f_.splash->windowIcon().cacheKey(), QGuiApplication::windowIcon().cacheKey());
     }
 
     void leChoixDeLaLangueAmeneLaFenetrePrincipale() {
@@ -78,17 +88,39 @@ private slots:
         QVERIFY(f_.principale->findChild<Panneau*>("panelSelectionTirage")->isVisible());
     }
 
+    // A window over the main window: the window manager keeps it in front (it is transient for
+    // the main window, and a dialog, so that X11 is told), centred on the main window.
+    void devantLaFenetrePrincipale(QWidget* w) {
+        QVERIFY(w->windowHandle());
+        QCOMPARE(w->windowHandle()->transientParent(), f_.principale->windowHandle());
+        QCOMPARE(w->windowType(), Qt::Dialog);
+        QVERIFY2((w->frameGeometry().center() - f_.principale->frameGeometry().center())
+                         .manhattanLength() <= 4,
+                 qPrintable(w->objectName()));
+    }
+
     void aProposDeuxFois() {
-        for (int fois = 0; fois < 2; ++fois) {
-            QTest::mouseClick(f_.principale->findChild<QToolButton*>("TSBAbout"), Qt::LeftButton);
+        auto* bouton = f_.principale->findChild<QToolButton*>("TSBAbout");
+        for (int fois = 0; fois < 3; ++fois) {
+            QTest::mouseClick(bouton, Qt::LeftButton);
             QVERIFY(f_.splash->isVisible());
             QVERIFY(!f_.principale->isEnabled());
+            devantLaFenetrePrincipale(f_.splash);
             QVERIFY(f_.splash->findChild<QPushButton*>("panelOKAbout")->isVisible());
             QVERIFY(!f_.splash->findChild<QPushButton*>("PanelStartFrench")->isVisible());
             QVERIFY(!f_.splash->findChild<QPushButton*>("PanelStartEnglish")->isVisible());
-            QTest::mouseClick(f_.splash->findChild<QPushButton*>("panelOKAbout"), Qt::LeftButton);
+            // OK, Escape, or the window manager's close: the about window goes, and the program
+            // goes on with the keyboard on the button that opened it.
+            if (fois == 0)
+                QTest::mouseClick(f_.splash->findChild<QPushButton*>("panelOKAbout"),
+                                  Qt::LeftButton);
+            else if (fois == 1)
+                QTest::keyClick(f_.splash, Qt::Key_Escape);
+            else
+                f_.splash->windowHandle()->close();
             QVERIFY(!f_.splash->isVisible());
             QVERIFY(f_.principale->isEnabled());
+            QCOMPARE(f_.principale->focusWidget(), bouton);
         }
     }
 
@@ -104,13 +136,73 @@ private slots:
         QVERIFY(!f_.principale->isEnabled());
         QVERIFY(!f_.principale->findChild<Memo*>("memoPhraseGlobale")->isEnabled());
         QCoreApplication::processEvents();
+        devantLaFenetrePrincipale(f_.dialogue);
         QTest::mouseClick(f_.dialogue->findChild<QPushButton*>("buttonAnnuler"), Qt::LeftButton);
         QVERIFY(!f_.dialogue->isVisible());
         QVERIFY(f_.principale->isEnabled());
+        QCOMPARE(f_.principale->focusWidget(),
+                 f_.principale->findChild<QWidget*>("SBConfigurationNumerosDeLaChance"));
         QCoreApplication::processEvents();
         const QSize taille = f_.principale->size();
         QVERIFY2(peintures.aire < qint64(taille.width()) * taille.height() / 50,
                  qPrintable(QString::number(peintures.aire)));
+    }
+
+    // The help viewer: in front of the main window, sized from the screen, back and forward
+    // along the links followed, closed by Escape with the keyboard back on the help button.
+    void laVisionneuseDAide() {
+        auto* bouton = f_.principale->findChild<QToolButton*>("TSBAide");
+        QTest::mouseClick(bouton, Qt::LeftButton);
+        VisionneuseAide& aide = VisionneuseAide::instance();
+        QVERIFY(aide.isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), &aide);
+        devantLaFenetrePrincipale(&aide);
+        const QRect libre = f_.principale->screen()->availableGeometry();
+        QVERIFY(libre.contains(aide.frameGeometry()));
+        QVERIFY(aide.width() >= std::min(640, libre.width() * 9 / 10));
+        QVERIFY(aide.width() >= libre.width() / 2);
+        QVERIFY(aide.windowFlags() & Qt::WindowMaximizeButtonHint);
+
+        QTextBrowser* texte = aide.navigateur();
+        QScrollBar* defilement = texte->verticalScrollBar();
+        QCOMPARE(defilement->value(), 0);
+        QTextCursor lien = texte->document()->find(QStringLiteral("Lucky numbers"));
+        QVERIFY(!lien.isNull());
+        lien.setPosition(lien.selectionStart() + 1);
+        QTest::mouseClick(texte->viewport(), Qt::LeftButton, {}, texte->cursorRect(lien).center());
+        const int plusBas = defilement->value();
+        QVERIFY(plusBas > 0);
+        QTest::keyClick(texte, Qt::Key_Left, Qt::AltModifier);
+        QCOMPARE(defilement->value(), 0);
+        QTest::keyClick(texte, Qt::Key_Right, Qt::AltModifier);
+        QCOMPARE(defilement->value(), plusBas);
+        QTest::keyClick(texte, Qt::Key_Backspace);
+        QCOMPARE(defilement->value(), 0);
+
+        QTest::keyClick(texte, Qt::Key_Escape);
+        QVERIFY(!aide.isVisible());
+        QCOMPARE(f_.principale->focusWidget(), bouton);
+    }
+
+    // A message box (not answered in advance): in front of the main window, centred on it, and
+    // wide enough for its title whole beside the window manager's buttons.
+    void uneBoiteDeMessage() {
+        QString vue;
+        QTimer::singleShot(0, this, [this, &vue] {
+            auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!boite) return;
+            vue = boite->text();
+            devantLaFenetrePrincipale(boite);
+            QFont gras = boite->font();
+            gras.setBold(true);
+            QVERIFY(boite->width() >
+                    QFontMetrics(gras).horizontalAdvance(boite->windowTitle()) * 5 / 4);
+            boite->button(QMessageBox::No) ? boite->button(QMessageBox::No)->click()
+                                           : boite->buttons().last()->click();
+        });
+        QTest::mouseClick(f_.principale->findChild<QToolButton*>("TSBQuit"), Qt::LeftButton);
+        QCOMPARE(vue, chainesDe(langue).msgQuitter);
+        QVERIFY(f_.principale->isVisible());
     }
 
     void fermerLaFenetrePrincipaleTermineLeProgramme() {

@@ -20,6 +20,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <array>
 #include <memory>
@@ -95,9 +96,15 @@ private slots:
     void premiereOuverture() {
         Banc banc;
         QVERIFY(!banc.dialogue.isVisible());
+        banc.principale.setGeometry(
+            QGuiApplication::primaryScreen()->availableGeometry().adjusted(30, 40, -50, -20));
         banc.dialogue.ouvrir();
         QVERIFY(banc.dialogue.isVisible());
         QVERIFY(!banc.principale.isEnabled());
+        // In front of the main window, which the window manager keeps it over, and centred on it.
+        QCOMPARE(banc.dialogue.windowHandle()->transientParent(), banc.principale.windowHandle());
+        QVERIFY((banc.dialogue.frameGeometry().center() - banc.principale.frameGeometry().center())
+                    .manhattanLength() <= 4);
         QCOMPARE(banc.positions(), (Trio{6, 1, 49}));
         QCOMPARE(banc.panneau("panelNbNumeros")->text(), QString("6"));
         QCOMPARE(banc.panneau("panelValeurMinimale")->text(), QString("1"));
@@ -159,6 +166,32 @@ private slots:
         QCOMPARE(banc.positions(), depart);
         banc.barre(Barre(barre))->setValue(position); // what a drag does at each step
         QCOMPARE(banc.positions(), attendu);
+        QVERIFY(banc.panneauxAJour());
+    }
+
+    // The keys move a bar the way they point: right and up raise its value, left and down lower
+    // it, as its thumb moves on screen.
+    void lesTouchesVontOuEllesMontrent_data() {
+        QTest::addColumn<int>("touche");
+        QTest::addColumn<int>("attendu"); // the minimum, from 100
+        QTest::newRow("Right") << int(Qt::Key_Right) << 101;
+        QTest::newRow("Up") << int(Qt::Key_Up) << 101;
+        QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 110;
+        QTest::newRow("End") << int(Qt::Key_End) << 495;
+        QTest::newRow("Left") << int(Qt::Key_Left) << 99;
+        QTest::newRow("Down") << int(Qt::Key_Down) << 99;
+        QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 90;
+        QTest::newRow("Home") << int(Qt::Key_Home) << 1;
+    }
+
+    void lesTouchesVontOuEllesMontrent() {
+        QFETCH(int, touche);
+        QFETCH(int, attendu);
+        options(6, 100, 300);
+        Banc banc;
+        banc.dialogue.ouvrir();
+        QTest::keyClick(banc.barre(Minimum), Qt::Key(touche));
+        QCOMPARE(banc.barre(Minimum)->value(), attendu);
         QVERIFY(banc.panneauxAJour());
     }
 
@@ -326,9 +359,11 @@ private slots:
         QVERIFY((d.geometry().center() - ecran->geometry().center()).manhattanLength() <= 1);
 
         const Qt::WindowFlags drapeaux = d.windowFlags();
+        // Of a fixed size: no maximise button (nor minimise), only the close button that
+        // cancels.
         QVERIFY(drapeaux & Qt::WindowTitleHint);
-        QVERIFY(!(drapeaux & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint |
-                              Qt::WindowSystemMenuHint)));
+        QVERIFY(drapeaux & Qt::WindowCloseButtonHint);
+        QVERIFY(!(drapeaux & Qt::WindowMinMaxButtonsHint));
 
         QCOMPARE(banc.panneau("panelValeurMaximale")->geometry(),
                  QRect(QPoint(arrondiEchelle(294 * f), arrondiEchelle(68 * f)),

@@ -83,6 +83,14 @@ private slots:
         QCOMPARE(panneau.font().pixelSize(), 17);
         QCOMPARE(fenetre.font().pixelSize(), 14);
         QCOMPARE(herite.font().pixelSize(), 14); // an inherited font follows its parent
+        // Laid out again for another size: from the design, not from the last size; the root's
+        // own geometry left to whoever sized it.
+        fenetre.resize(1366, 736);
+        mettreAEchelle(&fenetre, {1.5, 1.25, 1.25}, false);
+        QCOMPARE(fenetre.size(), QSize(1366, 736));
+        QCOMPARE(panneau.geometry(), QRect(225, 5, 920 - 225, 31 - 5));
+        QCOMPARE(panneau.font().pixelSize(), 16);
+        QCOMPARE(fenetre.font().pixelSize(), 14);
     }
 
     void panneauxCliquables() {

@@ -149,20 +149,22 @@ private slots:
     }
 
     void creationALaTailleDuDesign() {
-        const QSize taille = QGuiApplication::primaryScreen()->size();
-        QCOMPARE(largeurCarte(f_), arrondi(echelleX * 90));
-        QCOMPARE(hauteurCarte(f_), arrondi(echelleY * 165));
+        // Made hidden at the size of the area it will be maximised in (here the whole screen),
+        // and laid out for it; the cards keep the shape of their faces on a wide screen.
+        const QSize taille = QGuiApplication::primaryScreen()->availableSize();
+        QCOMPARE(f_->size(), taille);
+        QCOMPARE(largeurCarte(f_), arrondi(std::min(echelleX, echelleY) * 90));
+        QCOMPARE(hauteurCarte(f_), arrondi(std::min(echelleX, echelleY) * 165));
         if (ecran() == "800x600") {
-            QCOMPARE(f_->size(), QSize(800, 553));
             QCOMPARE(largeurCarte(f_), 90);
             QCOMPARE(hauteurCarte(f_), 165);
             QCOMPARE(ecartCarte(f_), 3);
             QCOMPARE(margeCarte(f_), 20);
             const QPoint croix[] = {{262, 171}, {355, 3}, {448, 171}, {355, 339}, {355, 171}};
             for (int i = 1; i <= 5; ++i) QCOMPARE(posCroix(f_, i), croix[i - 1]);
-            QCOMPARE(c<Panneau>("panelSelectionTirage")->pos(), QPoint(91, 162));
+            QCOMPARE(c<Panneau>("panelSelectionTirage")->pos(), QPoint(91, 186));
             QCOMPARE(tuileMosaique(f_, 1, 1)->size(), QSize(90, 145));
-            QCOMPARE(c<Panneau>("panelInfo")->geometry(), QRect(0, 525, 800, 28));
+            QCOMPARE(c<Panneau>("panelInfo")->geometry(), QRect(0, 572, 800, 28));
         } else if (ecran() == "1024x768") {
             QCOMPARE(echelleX, 1.28);
             QCOMPARE(largeurCarte(f_), 115);
@@ -170,11 +172,9 @@ private slots:
             QCOMPARE(ecartCarte(f_), 4);
             QCOMPARE(margeCarte(f_), 26);
         } else if (ecran() == "1920x1080") {
-            QCOMPARE(largeurCarte(f_), 216);
+            QCOMPARE(largeurCarte(f_), 162);
             QCOMPARE(hauteurCarte(f_), 297);
-            QCOMPARE(f_->width(), 1920);
         }
-        QCOMPARE(f_->width(), taille.width());
         QVERIFY(!boutonNumeros(f_)->isVisible());
         // Every control of the design is there under its design name, hidden unless the idle
         // window shows it.
@@ -248,12 +248,13 @@ private slots:
         for (int i = 1; i <= 10; ++i)
             for (int j = 1; j <= 5; ++j) QVERIFY(tuileMosaique(f_, i, j)->isVisible());
         if (ecran() == "800x600") {
-            // The first mosaic was laid out on the 800 x 553 design, before the window grew.
+            // The first mosaic and the chooser are laid out on the window as it is shown, where
+            // every new draw brings them back.
             for (int i = 1; i <= 10; ++i)
                 QCOMPARE(tuileMosaique(f_, i, 1)->x(), -50 + 90 * (i - 1));
-            const int hauts[] = {-116, 29, 174, 319, 464};
+            const int hauts[] = {-93, 52, 197, 342, 487};
             for (int j = 1; j <= 5; ++j) QCOMPARE(tuileMosaique(f_, 3, j)->y(), hauts[j - 1]);
-            QCOMPARE(c<Panneau>("panelSelectionTirage")->pos(), QPoint(91, 162));
+            QCOMPARE(c<Panneau>("panelSelectionTirage")->pos(), QPoint(91, 186));
             QCOMPARE(c<Panneau>("panelInfo")->geometry(), QRect(0, 572, 800, 28));
         }
         QVERIFY(c<Panneau>("panelInfo")->geometry().bottom() == f_->height() - 1);
@@ -384,6 +385,101 @@ private slots:
         QVERIFY(posCroix(f_, 4).y() + hauteurCarte(f_) <= bande);
         QVERIFY(c<Panneau>("SuperPanelFutur")->geometry().right() < f_->width());
         if (ecran() == "1920x1080") QCOMPARE(bande, 931);
+    }
+
+    // On a desktop a panel takes part of the screen: the window gets less than the screen, and
+    // may get it while a reading is on the table. Whatever area the window is given, each
+    // complete spread and the chooser lie whole inside it, no control overlaps another (but the
+    // labels laid on their cards), each card lies at its place, no caption is cut, and no
+    // picture is drawn more than 2 % off its own shape.
+    void toutTientDansLaFenetre_data() {
+        QTest::addColumn<QRect>("zone");
+        const QRect e = QGuiApplication::primaryScreen()->geometry();
+        QTest::newRow("whole screen") << e;
+        QTest::newRow("32-pixel panel at the top") << e.adjusted(0, 32, 0, 0);
+        QTest::newRow("32-pixel panel at the bottom") << e.adjusted(0, 0, 0, -32);
+        QTest::newRow("48-pixel dock on the left") << e.adjusted(48, 0, 0, 0);
+    }
+
+    void toutTientDansLaFenetre() {
+        QFETCH(QRect, zone);
+        QStringList fautes;
+        auto nom = [](const QWidget* w) { return w->objectName(); };
+        auto dans = [this](const QWidget* w) {
+            return QRect(w->mapTo(f_, QPoint(0, 0)), w->size());
+        };
+        auto estEtiquetteSurCarte = [&](const QWidget* a, const QWidget* b) {
+            return nom(a).startsWith("etiquettes") && nom(b).startsWith("cartesTalon") &&
+                   dans(b).contains(dans(a));
+        };
+        auto verifier = [&](const QString& quoi) {
+            // Inside the window, and inside its own panel, each named control; none over another
+            // of the same parent.
+            const auto controles = f_->findChildren<QWidget*>();
+            for (const QWidget* w : controles) {
+                if (nom(w).isEmpty() || nom(w).startsWith("qt_") || !w->isVisibleTo(f_)) continue;
+                // The mosaic runs off the window's edges by design, behind the chooser.
+                if (nom(w).startsWith("mosaique")) continue;
+                if (!f_->rect().contains(dans(w)))
+                    fautes << QStringLiteral("%1: %2 outside").arg(quoi, nom(w));
+                for (const QWidget* v : controles) {
+                    if (v <= w || v->parentWidget() != w->parentWidget() || nom(v).isEmpty() ||
+                        nom(v).startsWith("qt_") || nom(v).startsWith("mosaique") ||
+                        !v->isVisibleTo(f_))
+                        continue;
+                    if (w->geometry().intersects(v->geometry()) && !estEtiquetteSurCarte(w, v) &&
+                        !estEtiquetteSurCarte(v, w))
+                        fautes << QStringLiteral("%1: %2 over %3").arg(quoi, nom(w), nom(v));
+                }
+            }
+            // Each caption whole in its box.
+            for (const QLabel* e : f_->findChildren<QLabel*>())
+                if (e->isVisibleTo(f_) && !e->wordWrap() &&
+                    e->fontMetrics().horizontalAdvance(e->text()) > e->contentsRect().width())
+                    fautes << QStringLiteral("%1: \"%2\" cut").arg(quoi, e->text());
+            for (const ImageControle* i : f_->findChildren<ImageControle*>()) {
+                const QSize design = ServiceImages::instance().tailleDesign(i->image());
+                if (!i->isVisibleTo(f_) || design.isEmpty()) continue;
+                const QRect d = i->dessin();
+                const double forme =
+                    (double(d.width()) / d.height()) / (double(design.width()) / design.height());
+                if (std::abs(forme - 1) > 0.02)
+                    fautes << QStringLiteral("%1: %2 drawn %3 x %4")
+                                  .arg(quoi, nom(i))
+                                  .arg(d.width())
+                                  .arg(d.height());
+            }
+            // Each card on the table at a place of its spread.
+            if (!etat_.tirageTermine() || c<Panneau>("panelSelectionTirage")->isVisible()) return;
+            QList<QPoint> places;
+            const TypeTirage type = etat_.typeTirage();
+            for (int n = 1; n <= (type == TypeTirage::EnCroix ? 5 : nbCartesDuTirage(type)); ++n)
+                places << (type == TypeTirage::EnCroix      ? posCroix(f_, n)
+                           : type == TypeTirage::DixMaisons ? posMaisons(f_, n)
+                                                            : posBohemiens(f_, n));
+            for (int d = 1; d <= 22; ++d)
+                if (carteTalon(f_, d)->isVisible() && !places.contains(carteTalon(f_, d)->pos()))
+                    fautes << QStringLiteral("%1: card %2 off its place").arg(quoi).arg(d);
+        };
+
+        // Given its area by the window manager, with whatever is on the table.
+        f_->setWindowState(Qt::WindowNoState);
+        f_->setGeometry(zone);
+        QTRY_COMPARE(f_->size(), zone.size());
+        verifier(QStringLiteral("as it was"));
+        nouveauTirage();
+        verifier(QStringLiteral("chooser"));
+        for (int l : {langueAnglais, langueFrancais})
+            for (const char* embleme :
+                 {"imageTirageEnCroix", "imageTirageDixMaisons", "imageTirageBohemiens"}) {
+                choisirLangue(l);
+                lireEnEntier(embleme);
+                verifier(QString::fromLatin1(embleme) + QString::number(l));
+            }
+        // Maximised again for the tests that follow.
+        f_->showMaximized();
+        QTRY_COMPARE(f_->size(), f_->screen()->size());
+        QVERIFY2(fautes.isEmpty(), qPrintable(ecran() + ": " + fautes.join(", ")));
     }
 
     // Every text of the shipped data files, in each box that can show it, is read whole: it
@@ -760,7 +856,7 @@ private slots:
         auto* focus = qobject_cast<ImageControle*>(QApplication::focusWidget());
         QVERIFY(focus && etat_.carteRetournee(focus->tag()) && focus->focusClavier());
         QCOMPARE(etat_.emplacementDeCarte(TypeTirage::Bohemiens, focus->tag()), courant);
-        touche(Qt::Key_Right);
+        touche(courant == 4 ? Qt::Key_Left : Qt::Key_Right); // the row ends at the fourth
         touche(Qt::Key_Enter);
         QVERIFY(etat_.tirageBohemiens().horizonCourant != courant);
         QCOMPARE(c<Memo>("panelCentralBohemien")->accessibleName(),
@@ -802,6 +898,35 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("avant"));
         QTest::keyClick(f_, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("avant"));
+    }
+
+    // Among the laid houses the arrows go the way they point, whichever order the cards were
+    // laid in: the bottom row runs right to left (house 6 under house 5), Right still goes right.
+    void lesFlechesVontOuEllesMontrent() {
+        QApplication::setActiveWindow(f_);
+        lireEnEntier("imageTirageDixMaisons");
+        auto carteDeLaMaison = [this](int h) {
+            for (int d = 1; d <= 22; ++d)
+                if (etat_.carteRetournee(d) &&
+                    etat_.emplacementDeCarte(TypeTirage::DixMaisons, d) == h)
+                    return carteTalon(f_, d);
+            return static_cast<ImageControle*>(nullptr);
+        };
+        const struct {
+            int depuis;
+            Qt::Key fleche;
+            int vers;
+        } pas[] = {{8, Qt::Key_Right, 7}, {8, Qt::Key_Left, 9},  {7, Qt::Key_Right, 6},
+                   {6, Qt::Key_Right, 6}, {6, Qt::Key_Up, 5},    {5, Qt::Key_Down, 6},
+                   {1, Qt::Key_Right, 2}, {1, Qt::Key_Left, 1},  {3, Qt::Key_Down, 8},
+                   {10, Qt::Key_Up, 1},   {10, Qt::Key_Down, 10}};
+        for (const auto& p : pas) {
+            carteDeLaMaison(p.depuis)->prendreFocusClavier();
+            QTest::keyClick(carteDeLaMaison(p.depuis), p.fleche);
+            QVERIFY2(carteDeLaMaison(p.vers)->hasFocus(),
+                     qPrintable(QStringLiteral("house %1, key %2").arg(p.depuis).arg(p.fleche)));
+        }
+        nouveauTirage();
     }
 
     void quitter() {
