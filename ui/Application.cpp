@@ -2,10 +2,14 @@
 
 #include "BoiteMessage.h"
 #include "Erreurs.h"
+#include "StyleFocus.h"
 
 namespace lunespiral {
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    // Every window shows where the keyboard is, with the program's focus mark.
+    setStyle(new StyleFocus);
+}
 
 bool Application::notify(QObject* destinataire, QEvent* evenement) {
     try {

@@ -33,6 +33,8 @@ public:
     // The reading's lucky numbers and their description, or, with none on show, what to do next.
     void afficherNumeros(const EtatTirage& etat, const Chaines& chaines);
     QToolButton* boutonNumeros() const { return numeros_; }
+    // The information field: what to do next, or the lucky numbers.
+    const Panneau* informations() const { return informations_; }
 
 signals:
     void aide();

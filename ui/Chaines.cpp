@@ -57,6 +57,15 @@ constexpr Table francais{{
     {Cle::titreValeurMaximale, "Valeur maximale"},
     {Cle::annuler, "ANNULER"},
     {Cle::titreOptions, "Options de choix des numéros de la chance"},
+    {Cle::present, "Présent"},
+    {Cle::futur, "Futur"},
+    {Cle::et, "et"},
+    {Cle::aGauche, "à gauche"},
+    {Cle::enHaut, "en haut"},
+    {Cle::aDroite, "à droite"},
+    {Cle::enBas, "en bas"},
+    {Cle::auCentre, "au centre"},
+    {Cle::tirageTermine, "%1 terminé."},
 }};
 // clang-format on
 
@@ -100,6 +109,15 @@ constexpr Table anglais{{
     {Cle::titreValeurMaximale, "Maximum"},
     {Cle::annuler, "CANCEL"},
     {Cle::titreOptions, "Options for the choice of your lucky numbers"},
+    {Cle::present, "Present"},
+    {Cle::futur, "Future"},
+    {Cle::et, "and"},
+    {Cle::aGauche, "on the left"},
+    {Cle::enHaut, "at the top"},
+    {Cle::aDroite, "on the right"},
+    {Cle::enBas, "at the bottom"},
+    {Cle::auCentre, "in the centre"},
+    {Cle::tirageTermine, "%1 complete."},
 }};
 // clang-format on
 

@@ -49,6 +49,15 @@ enum class Cle {
     titreValeurMaximale,
     annuler,
     titreOptions,
+    present, // what screen readers say of the texts' headings
+    futur,
+    et,
+    aGauche, // the places of the cross, as a card laid there is announced
+    enHaut,
+    aDroite,
+    enBas,
+    auCentre,
+    tirageTermine, // %1: the spread
     nombreDeCles
 };
 

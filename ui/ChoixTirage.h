@@ -25,6 +25,8 @@ public:
     void placer();
     // The emblems, first in the window's Tab order.
     std::vector<QWidget*> ordreTabulation() const;
+    // The spread's name as its caption says it ("Tirage en croix").
+    QString nomDuTirage(TypeTirage type) const;
 
     void montrer();
     void cacher();

@@ -1,6 +1,7 @@
 #include "GarderLecture.h"
 
 #include "BoiteMessage.h"
+#include "Globales.h"
 #include "Langue.h"
 
 #include <QBuffer>
@@ -107,7 +108,8 @@ void GarderLecture::imprimer() {
     // The page is laid out from the paper's corner, with margins wider than any printer's.
     imprimante.setFullPage(true);
     imprimante.setPageOrientation(QPageLayout::Portrait);
-    if (QPrinterInfo::defaultPrinter().isNull()) imprimante.setPageSize(taillePapier(QLocale()));
+    if (QPrinterInfo::defaultPrinter().isNull())
+        imprimante.setPageSize(taillePapier(localeUtilisateur.value_or(QLocale())));
     // The job's name in the print queue, and the file's that printing to a file proposes.
     imprimante.setDocName(
         QFileInfo(nomPropose(lecture->disposition, lecture->langue, quand)).completeBaseName());
@@ -178,8 +180,8 @@ QString GarderLecture::ecrirePdf(const LectureImprimee& lecture, const QString& 
     document.open(QIODevice::WriteOnly);
     {
         QPdfWriter pdf(&document);
-        pdf.setPageLayout(
-            QPageLayout(taillePapier(QLocale()), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        pdf.setPageLayout(QPageLayout(taillePapier(localeUtilisateur.value_or(QLocale())),
+                                      QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         pdf.setTitle(lecture.titre + QStringLiteral(" – ") + lecture.date);
         pdf.setCreator(QStringLiteral("Lunespiral"));
         QPainter peintre;

@@ -76,6 +76,9 @@ VisionneuseAide::VisionneuseAide() : QWidget(nullptr, Qt::Window) {
     navigateur_->setObjectName(QStringLiteral("navigateurAide"));
     // Links are followed here: within the help file, or out to the desktop's browser.
     navigateur_->setOpenLinks(false);
+    // A document read with a caret: the arrow keys move it line by line, and a screen reader
+    // reads each line it comes to.
+    navigateur_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     connect(navigateur_, &QTextBrowser::anchorClicked, this, &VisionneuseAide::suivreLien);
     disposition->addWidget(navigateur_);
     const QScreen* ecran = QGuiApplication::primaryScreen();
@@ -119,6 +122,7 @@ void VisionneuseAide::ouvrir(const QString& fichier, QWidget* parent) {
     // The help's own title ("Lunespiral – Aide"), as every window carries its own.
     const QString titre = navigateur_->documentTitle().trimmed();
     setWindowTitle(titre.isEmpty() ? titreProgramme : titre);
+    navigateur_->setAccessibleName(windowTitle());
     show();
     raise();
     activateWindow();

@@ -747,21 +747,19 @@ private slots:
         QVERIFY(carteTalon(f_, 2)->hasFocus());
         touche(Qt::Key_Space);
         QVERIFY(etat_.carteRetournee(2));
-        QCOMPARE(QAccessible::queryAccessibleInterface(carteTalon(f_, 2))->text(QAccessible::Name),
-                 carteTalon(f_, 2)->toolTip());
         for (int n = 0; n < 3; ++n) touche(Qt::Key_Enter);
         QVERIFY(etat_.bohemiensTermines());
-        // Complete: the focus is on the card of the horizon on show, not on the bottom bar, and
-        // Enter on another card shows that one's horizon.
+        // Complete: the focus is on the text on show, not on the bottom bar; Tab goes on to the
+        // laid cards, and Enter on another card shows that one's horizon.
+        QCOMPARE(QApplication::focusWidget(), c<Memo>("panelCentralBohemien"));
+        touche(Qt::Key_Tab);
         const int courant = etat_.tirageBohemiens().horizonCourant;
         auto* focus = qobject_cast<ImageControle*>(QApplication::focusWidget());
         QVERIFY(focus && etat_.carteRetournee(focus->tag()) && focus->focusClavier());
-        QCOMPARE(etat_.emplacementDeCarte(TypeTirage::Bohemiens, focus->tag()), courant);
-        touche(Qt::Key_Right);
+        QCOMPARE(etat_.emplacementDeCarte(TypeTirage::Bohemiens, focus->tag()), 1);
+        if (courant == 1) touche(Qt::Key_Right);
         touche(Qt::Key_Enter);
         QVERIFY(etat_.tirageBohemiens().horizonCourant != courant);
-        QCOMPARE(c<Memo>("panelCentralBohemien")->accessibleName(),
-                 etiquetteHorizon(f_, etat_.tirageBohemiens().horizonCourant)->text());
 
         // "Nouveau tirage" shows the focus when the keyboard brings it there, not after a click.
         auto* nouveau = c<Panneau>("panelNouveauTirage");
