@@ -109,8 +109,19 @@ if tirage != 'croix':
         texte = ' '.join(l for l in lignes[1:] if l.startswith('    '))
         t, n = part(texte, dit(derniere, moment('copie')))
         print('   %5.1f %%  %s' % (100.0 * t / max(n, 1), lignes[0][:60]))
-trouves, total = part(copie, dit(moment('revue'), moment('fin')))
-print('== Screen review: %d of %d words read (%.1f %%)' % (trouves, total, 100.0 * trouves / max(total, 1)))
+revue = dit(moment('revue'), moment('fin'))
+if tirage == 'croix':
+    trouves, total = part(copie, revue)
+    print('== Screen review: %d of %d words read (%.1f %%)' % (trouves, total, 100.0 * trouves / max(total, 1)))
+else:
+    # Only one place's text is on the screen: the review should read it, and every laid card.
+    blocs = re.split(r'\n(?=\S)', copie)[1:]
+    meilleur = max((part(' '.join(l for l in b.split('\n')[1:] if l.startswith('    ')), revue), b.split('\n')[0])
+                   for b in blocs)
+    (t, n), titre = meilleur
+    print('== Screen review: the text on show (%s) %.1f %%' % (titre.split('  ')[0], 100.0 * t / max(n, 1)))
+    t, n = part(' '.join(b.split('\n')[0] for b in blocs), revue)
+    print('   the places and laid cards: %.1f %%' % (100.0 * t / max(n, 1)))
 print('\nlogs: %s' % dossier)
 FIN
 warnings=$(grep -c "Position out of range" "$1/programme.log")
