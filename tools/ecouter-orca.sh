@@ -5,7 +5,9 @@
 # output, and Orca with its debug log, whose "SPEECH OUTPUT:" lines are what it says. The
 # program starts after Orca; a language is chosen and a spread laid and read by keyboard only.
 #
-#   tools/ecouter-orca.sh [--relire LOGDIR] [croix|maisons|bohemiens] [fr|en] [program]   (default: croix fr build/bin/lunespiral)
+#   tools/ecouter-orca.sh [--relire LOGDIR] [croix|maisons|bohemiens|aide] [fr|en] [program]
+#   (default: croix fr build/bin/lunespiral; "aide" opens the help from the bar and reads its
+#   first lines with the arrow keys; --relire analyses the logs of an earlier run again)
 #
 # Needs orca speech-dispatcher at-spi2-core python3-pyatspi xvfb openbox xdotool. Prints what
 # Orca said at each step, each card laid with whether its name was spoken, the share of the
@@ -67,7 +69,10 @@ def part(texte, dits):
     trouves = sum(min(n, entendus[m]) for m, n in attendus.items())
     return trouves, total
 
-copie = open(dossier + '/copie.txt').read()
+try:
+    copie = open(dossier + '/copie.txt').read()
+except FileNotFoundError:
+    copie = ''  # the help: nothing to copy
 def moment(nom, apres=0):
     for h, q in etapes:
         if q.startswith(nom) and h >= apres:
@@ -81,6 +86,9 @@ for i, (h, quoi) in enumerate(etapes):
     for t in dit(h, fin):
         print('    ' + t)
 
+if tirage == 'aide':
+    print('\nlogs: %s' % dossier)
+    sys.exit(0)
 print('\n== Cards laid')
 cartes = re.findall(r'(?:Arcane|Card) (\d+) - (.+)', copie)
 poses = [(h, q) for h, q in etapes if q.startswith('pose ')]
@@ -198,6 +206,19 @@ etape "langue"
 if [ "$langue" = en ]; then touches shift+Tab Return; else touches Return; fi
 sleep 3
 
+if [ "$tirage" = aide ]; then
+    # From the cross's emblem back along the bar to the help button, then line by line.
+    etape "aide"
+    touches shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab Return
+    sleep 2
+    touches Down Down Down Down Down Down
+    etape "fin"
+    sleep 2
+    kill -INT "$orca" 2>/dev/null
+    sleep 2
+    analyser "$dossier" "$tirage"
+    exit
+fi
 case $tirage in
 croix) choix=(Return) n=4 ;;
 maisons) choix=(Right Return) n=10 ;;

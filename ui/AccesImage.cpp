@@ -28,5 +28,4 @@ void AccesImage::doAction(const QString& action) {
     QAccessibleWidget::doAction(action);
 }
 
-
 } // namespace lunespiral

@@ -51,5 +51,4 @@ void AccesPanneau::doAction(const QString& action) {
     QAccessibleWidget::doAction(action);
 }
 
-
 } // namespace lunespiral

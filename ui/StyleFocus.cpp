@@ -1,8 +1,8 @@
 #include "StyleFocus.h"
 
-#include "BoutonOutil.h"
 #include "MarqueFocus.h"
 
+#include <QAbstractButton>
 #include <QPainter>
 #include <QStyleOption>
 
@@ -14,9 +14,16 @@ void StyleFocus::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
         QProxyStyle::drawPrimitive(element, option, p, widget);
         return;
     }
-    // The bottom bar's buttons draw the mark themselves, around their whole face.
-    if (qobject_cast<const BoutonOutil*>(widget)) return;
+    // Buttons have theirs drawn with them (drawControl), the bottom bar's by themselves.
+    if (qobject_cast<const QAbstractButton*>(widget)) return;
     dessinerMarqueFocus(*p, option->rect);
+}
+
+void StyleFocus::drawControl(ControlElement element, const QStyleOption* option, QPainter* p,
+                             const QWidget* widget) const {
+    QProxyStyle::drawControl(element, option, p, widget);
+    if (element == CE_PushButton && (option->state & State_HasFocus))
+        dessinerMarqueFocus(*p, subElementRect(SE_PushButtonFocusRect, option, widget));
 }
 
 void StyleFocus::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,

@@ -1,7 +1,7 @@
 #pragma once
-// The application's style: the desktop's, with the program's focus mark wherever the style
-// shows the keyboard focus (buttons of the dialogs and message boxes) and on scroll bars,
-// which the desktop style leaves unmarked.
+// The application's style: the desktop's, with the program's focus mark on the buttons of the
+// dialogs and message boxes (where the desktop style barely tints the focused one) and on
+// scroll bars (which it leaves unmarked), and wherever else the style marks the focus.
 
 #include <QProxyStyle>
 
@@ -14,8 +14,10 @@ public:
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* p,
                        const QWidget* widget = nullptr) const override;
-    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
-                            QPainter* p, const QWidget* widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* p,
+                     const QWidget* widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* p,
+                            const QWidget* widget = nullptr) const override;
 };
 
 } // namespace lunespiral
