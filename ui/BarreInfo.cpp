@@ -53,6 +53,10 @@ void BarreInfo::construire() {
     // its first words: made now, the window holds the same objects from start to end.
     informations_->setText(QStringLiteral(" "));
     informations_->setText(QString());
+    for (const char* nom :
+         {"panelInformations", "TSBAide", "TSBAbout", "TSBIconify", "TSBQuit",
+          "SBNumerosDeLaChance", "SBConfigurationNumerosDeLaChance", "panelNouveauTirage"})
+        ordreTabulation_.push_back(fenetre_->findChild<QWidget*>(QString::fromLatin1(nom)));
 }
 
 void BarreInfo::preparer() {

@@ -11,6 +11,8 @@
 #include <QObject>
 #include <QToolButton>
 
+#include <vector>
+
 namespace lunespiral {
 
 class BarreInfo : public QObject {
@@ -35,6 +37,8 @@ public:
     QToolButton* boutonNumeros() const { return numeros_; }
     // The information field: what to do next, or the lucky numbers.
     const Panneau* informations() const { return informations_; }
+    // The field and the buttons, in the order Tab reaches them.
+    const std::vector<QWidget*>& ordreTabulation() const { return ordreTabulation_; }
 
 signals:
     void aide();
@@ -53,6 +57,7 @@ private:
     Panneau* informations_ = nullptr;
     QToolButton* numeros_ = nullptr;
     int hauteur_ = 0;
+    std::vector<QWidget*> ordreTabulation_;
 };
 
 } // namespace lunespiral

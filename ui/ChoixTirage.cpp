@@ -41,6 +41,8 @@ ChoixTirage::ChoixTirage(QWidget* fenetre) : QObject(fenetre), fenetre_(fenetre)
 void ChoixTirage::construire() {
     construireControles(fenetre_, designChoix);
     panneau_ = fenetre_->findChild<Panneau*>(QStringLiteral("panelSelectionTirage"));
+    for (const Embleme& e : emblemes)
+        ordreTabulation_.push_back(fenetre_->findChild<QWidget*>(QString::fromLatin1(e.image)));
 }
 
 void ChoixTirage::relier() {
@@ -75,13 +77,6 @@ void ChoixTirage::appliquerLegendes(const Chaines& chaines) {
 void ChoixTirage::placer() {
     panneau_->move((fenetre_->width() - panneau_->width()) / 2,
                    (fenetre_->height() - panneau_->height()) / 2);
-}
-
-std::vector<QWidget*> ChoixTirage::ordreTabulation() const {
-    std::vector<QWidget*> ordre;
-    for (const Embleme& e : emblemes)
-        ordre.push_back(fenetre_->findChild<QWidget*>(QString::fromLatin1(e.image)));
-    return ordre;
 }
 
 QString ChoixTirage::nomDuTirage(TypeTirage type) const {

@@ -24,7 +24,7 @@ public:
     // Centred in the window.
     void placer();
     // The emblems, first in the window's Tab order.
-    std::vector<QWidget*> ordreTabulation() const;
+    const std::vector<QWidget*>& ordreTabulation() const { return ordreTabulation_; }
     // The spread's name as its caption says it ("Tirage en croix").
     QString nomDuTirage(TypeTirage type) const;
 
@@ -39,6 +39,7 @@ signals:
 private:
     QWidget* fenetre_;
     Panneau* panneau_ = nullptr;
+    std::vector<QWidget*> ordreTabulation_;
 };
 
 } // namespace lunespiral

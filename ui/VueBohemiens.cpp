@@ -26,6 +26,7 @@ VueBohemiens::VueBohemiens(QWidget* fenetre, const EtatTirage& etat, const Plate
 
 void VueBohemiens::construire() {
     construireControles(fenetre_, design);
+    textes_.push_back(controle<QWidget>("panelCentralBohemien"));
 }
 
 void VueBohemiens::preparer() {
@@ -78,10 +79,6 @@ QString VueBohemiens::nomDeLaPlace(int n) const {
 
 QString VueBohemiens::texteDeLaPlace(int n) const {
     return versQString(etat_.textesHorizons()[n]);
-}
-
-std::vector<QWidget*> VueBohemiens::textes() const {
-    return {controle<QWidget>("panelCentralBohemien")};
 }
 
 void VueBohemiens::effacer() {

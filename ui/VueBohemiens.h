@@ -24,7 +24,6 @@ public:
     void appliquerLegendes() override;
     QString nomDeLaPlace(int n) const override;
     QString texteDeLaPlace(int n) const override;
-    std::vector<QWidget*> textes() const override;
 
 private:
     void afficherHorizon(int n, const std::function<void()>& avantLeTexte);

@@ -61,6 +61,11 @@ VueCroix::VueCroix(QWidget* fenetre, const EtatTirage& etat, const Plateau& plat
 
 void VueCroix::construire() {
     construireControles(fenetre_, design);
+    textes_.push_back(controle<QWidget>("superMemoPresent"));
+    for (const char* memo : memosPresent) textes_.push_back(controle<QWidget>(memo));
+    textes_.push_back(controle<QWidget>("superMemoFutur"));
+    for (const char* memo : memosFutur) textes_.push_back(controle<QWidget>(memo));
+    textes_.push_back(controle<QWidget>("memoPhraseGlobale"));
 }
 
 void VueCroix::preparer() {
@@ -155,15 +160,6 @@ QString VueCroix::nomDeLaPlace(int n) const {
     static const Cle places[] = {Cle::aGauche, Cle::enHaut, Cle::aDroite, Cle::enBas,
                                  Cle::auCentre};
     return chaines_.texte(places[n - 1]);
-}
-
-std::vector<QWidget*> VueCroix::textes() const {
-    std::vector<QWidget*> t{controle<QWidget>("superMemoPresent")};
-    for (const char* memo : memosPresent) t.push_back(controle<QWidget>(memo));
-    t.push_back(controle<QWidget>("superMemoFutur"));
-    for (const char* memo : memosFutur) t.push_back(controle<QWidget>(memo));
-    t.push_back(controle<QWidget>("memoPhraseGlobale"));
-    return t;
 }
 
 void VueCroix::terminer(const std::function<void()>& avantLesTextes) {

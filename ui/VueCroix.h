@@ -21,7 +21,6 @@ public:
     void effacer() override;
     void appliquerLegendes() override;
     QString nomDeLaPlace(int n) const override;
-    std::vector<QWidget*> textes() const override;
 
     // A cross was chosen: its texts go into their boxes, still hidden, once the choice has been
     // painted: laying them out at once would take half the time of the choice. A completion

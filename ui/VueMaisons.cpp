@@ -30,6 +30,7 @@ void VueMaisons::construire() {
     // The house emblems differ widely in shape (the coins are three times wider than high):
     // stretched into one box they would be distorted, so the view keeps their proportions.
     controle<ImageControle>("imageMaisonCourante")->setGarderProportions(true);
+    textes_.push_back(controle<QWidget>("panelPhraseMaison"));
 }
 
 void VueMaisons::preparer() {
@@ -112,10 +113,6 @@ QString VueMaisons::nomDeLaPlace(int h) const {
 
 QString VueMaisons::texteDeLaPlace(int h) const {
     return versQString(etat_.textesMaisons()[h]);
-}
-
-std::vector<QWidget*> VueMaisons::textes() const {
-    return {controle<QWidget>("panelPhraseMaison")};
 }
 
 void VueMaisons::effacer() {

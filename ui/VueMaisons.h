@@ -25,7 +25,6 @@ public:
     void effacer() override;
     QString nomDeLaPlace(int h) const override;
     QString texteDeLaPlace(int h) const override;
-    std::vector<QWidget*> textes() const override;
 
 private:
     void afficherMaison(int h, const std::function<void()>& avantLeTexte);

@@ -86,7 +86,7 @@ public:
     virtual QString nomDeLaPlace(int n) const = 0;
     virtual QString texteDeLaPlace(int n) const;
     // The view's texts in reading order: where the keyboard goes once the spread is complete.
-    virtual std::vector<QWidget*> textes() const = 0;
+    const std::vector<QWidget*>& textes() const { return textes_; }
 
 protected:
     template <typename T> T* controle(const char* nom) const {
@@ -96,6 +96,7 @@ protected:
     void focusVers(const char* memo, const char* panneau) const;
 
     QWidget* fenetre_;
+    std::vector<QWidget*> textes_; // filled as the view makes its controls
     const EtatTirage& etat_;
     const Plateau& plateau_;
     const Chaines& chaines_;

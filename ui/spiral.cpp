@@ -222,6 +222,7 @@ void TfrmLunespiral::ordonnerTabulation() {
     // reading order and the laid cards that choose a house or a horizon, in the order of their
     // places. Then the information field and the bottom bar. Hidden controls are passed over.
     std::vector<QWidget*> ordre = choix_->ordreTabulation();
+    ordre.reserve(64);
     const bool termine = etat_.tirageTermine() && !choix_->visible() && talon_->surLaTable();
     auto ajouter = [&ordre](const auto& controles) {
         for (QWidget* w : controles)
@@ -233,19 +234,22 @@ void TfrmLunespiral::ordonnerTabulation() {
     }
     ajouter(talon_->cartes());
     for (VueResultat* v : vues()) ajouter(v->textes());
-    for (const char* nom :
-         {"panelInformations", "TSBAide", "TSBAbout", "TSBIconify", "TSBQuit",
-          "SBNumerosDeLaChance", "SBConfigurationNumerosDeLaChance", "panelNouveauTirage"})
-        ordre.push_back(controle<QWidget>(nom));
-    // Qt leaves out of the chain what takes no focus at this moment (a card not yet dealt, an
-    // empty information field): each control takes its place for the time it is chained.
-    std::vector<Qt::FocusPolicy> politiques;
-    for (QWidget* w : ordre) {
-        politiques.push_back(w->focusPolicy());
-        if (w->focusPolicy() == Qt::NoFocus) w->setFocusPolicy(Qt::TabFocus);
+    ajouter(barre_->ordreTabulation());
+    // Only the links that change are set: Qt walks the whole chain for each. And Qt leaves out
+    // of the chain what takes no focus at this moment (a card not yet dealt, an empty
+    // information field): such a control takes its place for the time it is chained.
+    for (std::size_t i = 1; i < ordre.size(); ++i) {
+        QWidget* avant = ordre[i - 1];
+        QWidget* apres = ordre[i];
+        if (avant->nextInFocusChain() == apres) continue;
+        const Qt::FocusPolicy politiqueAvant = avant->focusPolicy();
+        const Qt::FocusPolicy politiqueApres = apres->focusPolicy();
+        if (politiqueAvant == Qt::NoFocus) avant->setFocusPolicy(Qt::TabFocus);
+        if (politiqueApres == Qt::NoFocus) apres->setFocusPolicy(Qt::TabFocus);
+        setTabOrder(avant, apres);
+        avant->setFocusPolicy(politiqueAvant);
+        apres->setFocusPolicy(politiqueApres);
     }
-    for (std::size_t i = 1; i < ordre.size(); ++i) setTabOrder(ordre[i - 1], ordre[i]);
-    for (std::size_t i = 0; i < ordre.size(); ++i) ordre[i]->setFocusPolicy(politiques[i]);
 }
 
 void TfrmLunespiral::relierEvenements() {
