@@ -2,6 +2,7 @@
 
 #include "BoiteMessage.h"
 #include "Erreurs.h"
+#include "StyleFocus.h"
 
 #include <QSettings>
 
@@ -17,6 +18,8 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat})
         for (const auto portee : {QSettings::UserScope, QSettings::SystemScope})
             QSettings::setPath(format, portee, QStringLiteral(":/lunespiral/sans-reglages"));
+    // Every window shows where the keyboard is, with the program's focus mark.
+    setStyle(new StyleFocus);
 }
 
 bool Application::notify(QObject* destinataire, QEvent* evenement) {

@@ -2,6 +2,7 @@
 
 #include "Design.h"
 #include "Globales.h"
+#include "Langue.h"
 
 #include <QDate>
 #include <QFontMetrics>
@@ -12,9 +13,13 @@ namespace lunespiral {
 
 namespace {
 
+// The design's red "N" and "C", darkened only as much as the bar's blue needs for 3:1 (the pure
+// red gave 1.08:1).
+constexpr int rougeBarre = 0x6A0000;
+
 // clang-format off
 const Controle design[] = {
-    {.nom = "panelInfo", .genre = Genre::Panneau, .geometrie = {0, 525, 800, 28}, .fond = 0x0080C0, .focus = Qt::ClickFocus},
+    {.nom = "panelInfo", .genre = Genre::Panneau, .geometrie = {0, 525, 800, 28}, .fond = 0x0080C0, .focus = Qt::ClickFocus, .nature = Panneau::Nature::Groupe},
     {.nom = "TSBAide", .genre = Genre::BoutonOutil, .parent = "panelInfo", .geometrie = {4, 4, 20, 20}, .curseur = Qt::UpArrowCursor, .focus = Qt::TabFocus, .bulle = Cle::bulleAide},
     {.nom = "TSBAbout", .genre = Genre::BoutonOutil, .parent = "panelInfo", .geometrie = {24, 4, 20, 20}, .curseur = Qt::UpArrowCursor, .focus = Qt::TabFocus, .texte = "A", .bulle = Cle::bulleAPropos},
     {.nom = "TSBIconify", .genre = Genre::BoutonOutil, .parent = "panelInfo", .geometrie = {44, 4, 20, 20}, .curseur = Qt::UpArrowCursor, .focus = Qt::TabFocus, .texte = "i", .bulle = Cle::bulleIconifier},
@@ -22,10 +27,10 @@ const Controle design[] = {
     {.nom = "TSBArcanes", .genre = Genre::BoutonOutil, .parent = "panelInfo", .geometrie = {84, 4, 20, 20}, .curseur = Qt::UpArrowCursor, .focus = Qt::TabFocus, .bulle = Cle::titreArcanes},
     // Room is left after TSBArcanes for one more glyph button before the date.
     {.nom = "panelDate", .genre = Genre::Panneau, .parent = "panelInfo", .geometrie = {126, 4, 61, 19}, .fond = 0xC0C0C0, .exterieur = Panneau::Biseau::Enfonce, .interieur = Panneau::Biseau::Enfonce},
-    {.nom = "panelInformations", .genre = Genre::Panneau, .parent = "panelInfo", .geometrie = {190, 4, 423, 21}, .fond = 0x57EFF7, .police = {Famille::Sans, 13, true}, .exterieur = Panneau::Biseau::Enfonce, .interieur = Panneau::Biseau::Enfonce},
-    {.nom = "SBNumerosDeLaChance", .genre = Genre::BoutonOutil, .parent = "panelInfo", .geometrie = {620, 6, 20, 18}, .police = {Famille::Sans, 12, true, 0xFF0000}, .visible = false, .curseur = Qt::UpArrowCursor, .focus = Qt::TabFocus, .texte = "N", .bulle = Cle::titreNumerosChance},
-    {.nom = "SBConfigurationNumerosDeLaChance", .genre = Genre::BoutonOutil, .parent = "panelInfo", .geometrie = {642, 6, 20, 18}, .police = {Famille::Sans, 12, true, 0xFF0000}, .curseur = Qt::UpArrowCursor, .focus = Qt::TabFocus, .texte = "C", .bulle = Cle::bulleOptionsNumeros},
-    {.nom = "panelNouveauTirage", .genre = Genre::Panneau, .parent = "panelInfo", .geometrie = {670, 4, 127, 21}, .fond = 0xC0C0C0, .police = {Famille::Sans, 11, true}, .curseur = Qt::UpArrowCursor, .focus = Qt::TabFocus, .texte = "Nouveau tirage...", .legende = Cle::nouveauTirage, .largeurBiseau = 2},
+    {.nom = "panelInformations", .genre = Genre::Panneau, .parent = "panelInfo", .geometrie = {190, 4, 423, 21}, .fond = 0x57EFF7, .police = {Famille::Sans, 13, true}, .focus = Qt::ClickFocus, .exterieur = Panneau::Biseau::Enfonce, .interieur = Panneau::Biseau::Enfonce},
+    {.nom = "SBNumerosDeLaChance", .genre = Genre::BoutonOutil, .parent = "panelInfo", .geometrie = {620, 6, 20, 18}, .police = {Famille::Sans, 12, true, rougeBarre}, .visible = false, .curseur = Qt::UpArrowCursor, .focus = Qt::TabFocus, .texte = "N", .bulle = Cle::titreNumerosChance},
+    {.nom = "SBConfigurationNumerosDeLaChance", .genre = Genre::BoutonOutil, .parent = "panelInfo", .geometrie = {642, 6, 20, 18}, .police = {Famille::Sans, 12, true, rougeBarre}, .curseur = Qt::UpArrowCursor, .focus = Qt::TabFocus, .texte = "C", .bulle = Cle::bulleOptionsNumeros},
+    {.nom = "panelNouveauTirage", .genre = Genre::Panneau, .parent = "panelInfo", .geometrie = {670, 4, 127, 21}, .fond = 0xC0C0C0, .police = {Famille::Sans, 11, true}, .curseur = Qt::UpArrowCursor, .focus = Qt::TabFocus, .texte = "Nouveau tirage...", .legende = Cle::nouveauTirage, .cliquable = true, .largeurBiseau = 2},
 };
 // clang-format on
 
@@ -46,6 +51,14 @@ void BarreInfo::construire() {
     informations_ = fenetre_->findChild<Panneau*>(QStringLiteral("panelInformations"));
     numeros_ = fenetre_->findChild<QToolButton*>(QStringLiteral("SBNumerosDeLaChance"));
     numeros_->setCheckable(true);
+    // A label that can take the focus keeps a text machinery of its own, which Qt makes with
+    // its first words: made now, the window holds the same objects from start to end.
+    informations_->setText(QStringLiteral(" "));
+    informations_->setText(QString());
+    for (const char* nom :
+         {"panelInformations", "TSBAide", "TSBAbout", "TSBIconify", "TSBQuit", "TSBArcanes",
+          "SBNumerosDeLaChance", "SBConfigurationNumerosDeLaChance", "panelNouveauTirage"})
+        ordreTabulation_.push_back(fenetre_->findChild<QWidget*>(QString::fromLatin1(nom)));
 }
 
 void BarreInfo::preparer() {
@@ -135,6 +148,11 @@ void BarreInfo::placer() {
 void BarreInfo::afficherInfo(const QString& texte) {
     informations_->setText(texte);
     informations_->setToolTip(QString()); // only the lucky numbers have a description
+    informations_->setAccessibleName(QString());
+    // What the field says is part of the reading: the keyboard reaches it whenever it says
+    // something. (Never without focus at all: Qt would make and unmake the label's text
+    // machinery with each change.)
+    informations_->setFocusPolicy(texte.isEmpty() ? Qt::ClickFocus : Qt::TabFocus);
 }
 
 void BarreInfo::afficherNumeros(const EtatTirage& etat, const Chaines& chaines) {
@@ -143,6 +161,11 @@ void BarreInfo::afficherNumeros(const EtatTirage& etat, const Chaines& chaines) 
         // The field's own hint: on the bar, Qt would show it over the date and "Nouveau
         // tirage" too, which have none of their own.
         informations_->setToolTip(versQString(etat.descriptionNumerosChance(chaines.langue)));
+        // "Numéros de la chance : 3, 17, 25", where the eye reads "3 - 17 - 25".
+        informations_->setAccessibleName(
+            chaines.titreNumerosChance +
+            (chaines.langue == langueAnglais ? QStringLiteral(": ") : QStringLiteral(" : ")) +
+            informations_->text().split(QStringLiteral(" - ")).join(QStringLiteral(", ")));
         return;
     }
     switch (etat.typeTirage()) {

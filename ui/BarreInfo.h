@@ -11,6 +11,8 @@
 #include <QObject>
 #include <QToolButton>
 
+#include <vector>
+
 namespace lunespiral {
 
 class BarreInfo : public QObject {
@@ -36,6 +38,10 @@ public:
     // The reading's lucky numbers and their description, or, with none on show, what to do next.
     void afficherNumeros(const EtatTirage& etat, const Chaines& chaines);
     QToolButton* boutonNumeros() const { return numeros_; }
+    // The information field: what to do next, or the lucky numbers.
+    const Panneau* informations() const { return informations_; }
+    // The field and the buttons, in the order Tab reaches them.
+    const std::vector<QWidget*>& ordreTabulation() const { return ordreTabulation_; }
 
 signals:
     void aide();
@@ -58,6 +64,7 @@ private:
     QToolButton* numeros_ = nullptr;
     int hauteur_ = 0;
     bool montree_ = false;
+    std::vector<QWidget*> ordreTabulation_;
 };
 
 } // namespace lunespiral

@@ -60,6 +60,15 @@ constexpr Table francais{{
     {Cle::titreArcanes, "Les arcanes"},
     {Cle::enGeneral, "En général"},
     {Cle::carteChoisie, "Carte choisie"},
+    {Cle::present, "Présent"},
+    {Cle::futur, "Futur"},
+    {Cle::et, "et"},
+    {Cle::aGauche, "à gauche"},
+    {Cle::enHaut, "en haut"},
+    {Cle::aDroite, "à droite"},
+    {Cle::enBas, "en bas"},
+    {Cle::auCentre, "au centre"},
+    {Cle::tirageTermine, "%1 terminé."},
 }};
 // clang-format on
 
@@ -106,6 +115,15 @@ constexpr Table anglais{{
     {Cle::titreArcanes, "The arcana"},
     {Cle::enGeneral, "In general"},
     {Cle::carteChoisie, "Chosen card"},
+    {Cle::present, "Present"},
+    {Cle::futur, "Future"},
+    {Cle::et, "and"},
+    {Cle::aGauche, "on the left"},
+    {Cle::enHaut, "at the top"},
+    {Cle::aDroite, "on the right"},
+    {Cle::enBas, "at the bottom"},
+    {Cle::auCentre, "in the centre"},
+    {Cle::tirageTermine, "%1 complete."},
 }};
 // clang-format on
 

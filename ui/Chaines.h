@@ -52,6 +52,15 @@ enum class Cle {
     titreArcanes, // the window of the 22 arcana, and the controls that open it
     enGeneral,    // its heading of a card's general meaning
     carteChoisie, // said of the card whose page is on show
+    present,      // what screen readers say of the texts' headings
+    futur,
+    et,
+    aGauche, // the places of the cross, as a card laid there is announced
+    enHaut,
+    aDroite,
+    enBas,
+    auCentre,
+    tirageTermine, // %1: the spread
     nombreDeCles
 };
 

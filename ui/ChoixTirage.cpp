@@ -12,20 +12,20 @@ namespace {
 
 // clang-format off
 const Controle designChoix[] = {
-    {.nom = "panelSelectionTirage", .genre = Genre::Panneau, .geometrie = {0, 0, 617, 228}, .fond = 0x0000A0, .visible = false},
-    {.nom = "panelChooseTirage", .genre = Genre::Panneau, .parent = "panelSelectionTirage", .geometrie = {6, 6, 605, 33}, .fond = 0x57EFF7, .police = {Famille::Serif, 16, true}, .legende = Cle::choixDuTirage, .exterieur = Panneau::Biseau::Enfonce, .interieur = Panneau::Biseau::Enfonce},
-    {.nom = "Panel1", .genre = Genre::Panneau, .parent = "panelSelectionTirage", .geometrie = {6, 44, 201, 149}, .fond = 0x0080C0},
-    {.nom = "imageTirageEnCroix", .genre = Genre::Image, .parent = "Panel1", .geometrie = {3, 3, 194, 108}, .curseur = Qt::PointingHandCursor, .focus = Qt::TabFocus, .texte = "imageTirageEnCroix"},
-    {.nom = "panelTirageEnCroix", .genre = Genre::Panneau, .parent = "Panel1", .geometrie = {3, 114, 194, 31}, .fond = 0x5EAEFF, .police = {Famille::Serif, 16, true}, .curseur = Qt::PointingHandCursor, .legende = Cle::tirageEnCroix, .exterieur = Panneau::Biseau::Enfonce, .interieur = Panneau::Biseau::Enfonce},
-    {.nom = "Panel2", .genre = Genre::Panneau, .parent = "panelSelectionTirage", .geometrie = {210, 44, 201, 149}, .fond = 0xFF8040},
-    {.nom = "imageTirageDixMaisons", .genre = Genre::Image, .parent = "Panel2", .geometrie = {3, 3, 194, 108}, .curseur = Qt::PointingHandCursor, .focus = Qt::TabFocus, .texte = "imageTirageDixMaisons"},
-    {.nom = "panelTirageEnDixMaisons", .genre = Genre::Panneau, .parent = "Panel2", .geometrie = {3, 114, 194, 31}, .fond = 0xFFB895, .police = {Famille::Serif, 16, true}, .curseur = Qt::PointingHandCursor, .legende = Cle::tirageEnDixMaisons, .exterieur = Panneau::Biseau::Enfonce, .interieur = Panneau::Biseau::Enfonce},
-    {.nom = "Panel3", .genre = Genre::Panneau, .parent = "panelSelectionTirage", .geometrie = {414, 44, 197, 149}, .fond = 0xFF0080},
-    {.nom = "imageTirageBohemiens", .genre = Genre::Image, .parent = "Panel3", .geometrie = {3, 3, 191, 108}, .curseur = Qt::PointingHandCursor, .focus = Qt::TabFocus, .texte = "imageTirageBohemiens"},
-    {.nom = "panelTirageDesBohemiens", .genre = Genre::Panneau, .parent = "Panel3", .geometrie = {3, 114, 191, 31}, .fond = 0xFF80C0, .police = {Famille::Serif, 16, true}, .curseur = Qt::PointingHandCursor, .legende = Cle::tirageDesBohemiens, .exterieur = Panneau::Biseau::Enfonce, .interieur = Panneau::Biseau::Enfonce},
+    {.nom = "panelSelectionTirage", .genre = Genre::Panneau, .geometrie = {0, 0, 617, 228}, .fond = 0x0000A0, .visible = false, .nature = Panneau::Nature::Groupe},
+    {.nom = "panelChooseTirage", .genre = Genre::Panneau, .parent = "panelSelectionTirage", .geometrie = {6, 6, 605, 33}, .fond = 0x57EFF7, .police = {Famille::Serif, 16, true}, .legende = Cle::choixDuTirage, .exterieur = Panneau::Biseau::Enfonce, .interieur = Panneau::Biseau::Enfonce, .nature = Panneau::Nature::Titre},
+    {.nom = "Panel1", .genre = Genre::Panneau, .parent = "panelSelectionTirage", .geometrie = {6, 44, 201, 149}, .fond = 0x0080C0, .nature = Panneau::Nature::Groupe},
+    {.nom = "imageTirageEnCroix", .genre = Genre::Image, .parent = "Panel1", .geometrie = {3, 3, 194, 108}, .curseur = Qt::PointingHandCursor, .focus = Qt::TabFocus, .texte = "imageTirageEnCroix", .cliquable = true},
+    {.nom = "panelTirageEnCroix", .genre = Genre::Panneau, .parent = "Panel1", .geometrie = {3, 114, 194, 31}, .fond = 0x5EAEFF, .police = {Famille::Serif, 16, true}, .curseur = Qt::PointingHandCursor, .legende = Cle::tirageEnCroix, .cliquable = true, .exterieur = Panneau::Biseau::Enfonce, .interieur = Panneau::Biseau::Enfonce},
+    {.nom = "Panel2", .genre = Genre::Panneau, .parent = "panelSelectionTirage", .geometrie = {210, 44, 201, 149}, .fond = 0xFF8040, .nature = Panneau::Nature::Groupe},
+    {.nom = "imageTirageDixMaisons", .genre = Genre::Image, .parent = "Panel2", .geometrie = {3, 3, 194, 108}, .curseur = Qt::PointingHandCursor, .focus = Qt::TabFocus, .texte = "imageTirageDixMaisons", .cliquable = true},
+    {.nom = "panelTirageEnDixMaisons", .genre = Genre::Panneau, .parent = "Panel2", .geometrie = {3, 114, 194, 31}, .fond = 0xFFB895, .police = {Famille::Serif, 16, true}, .curseur = Qt::PointingHandCursor, .legende = Cle::tirageEnDixMaisons, .cliquable = true, .exterieur = Panneau::Biseau::Enfonce, .interieur = Panneau::Biseau::Enfonce},
+    {.nom = "Panel3", .genre = Genre::Panneau, .parent = "panelSelectionTirage", .geometrie = {414, 44, 197, 149}, .fond = 0xFF0080, .nature = Panneau::Nature::Groupe},
+    {.nom = "imageTirageBohemiens", .genre = Genre::Image, .parent = "Panel3", .geometrie = {3, 3, 191, 108}, .curseur = Qt::PointingHandCursor, .focus = Qt::TabFocus, .texte = "imageTirageBohemiens", .cliquable = true},
+    {.nom = "panelTirageDesBohemiens", .genre = Genre::Panneau, .parent = "Panel3", .geometrie = {3, 114, 191, 31}, .fond = 0xFF80C0, .police = {Famille::Serif, 16, true}, .curseur = Qt::PointingHandCursor, .legende = Cle::tirageDesBohemiens, .cliquable = true, .exterieur = Panneau::Biseau::Enfonce, .interieur = Panneau::Biseau::Enfonce},
     // A row for what goes with the choice: its left end is kept for a choice of how to lay the
     // cards, its right end for windows to open, the arcana's last.
-    {.nom = "panelOutilsTirage", .genre = Genre::Panneau, .parent = "panelSelectionTirage", .geometrie = {6, 197, 605, 25}, .fond = 0x0000A0, .exterieur = Panneau::Biseau::Aucun},
+    {.nom = "panelOutilsTirage", .genre = Genre::Panneau, .parent = "panelSelectionTirage", .geometrie = {6, 197, 605, 25}, .fond = 0x0000A0, .exterieur = Panneau::Biseau::Aucun, .nature = Panneau::Nature::Groupe},
     {.nom = "buttonArcanes", .genre = Genre::Bouton, .parent = "panelOutilsTirage", .geometrie = {485, 1, 120, 23}, .police = {Famille::Sans, 11, true}, .curseur = Qt::PointingHandCursor, .focus = Qt::TabFocus, .legende = Cle::titreArcanes},
 };
 // clang-format on
@@ -48,6 +48,9 @@ ChoixTirage::ChoixTirage(QWidget* fenetre) : QObject(fenetre), fenetre_(fenetre)
 void ChoixTirage::construire() {
     construireControles(fenetre_, designChoix);
     panneau_ = fenetre_->findChild<Panneau*>(QStringLiteral("panelSelectionTirage"));
+    for (const Embleme& e : emblemes)
+        ordreTabulation_.push_back(fenetre_->findChild<QWidget*>(QString::fromLatin1(e.image)));
+    ordreTabulation_.push_back(fenetre_->findChild<QWidget*>(QStringLiteral("buttonArcanes")));
 }
 
 void ChoixTirage::relier() {
@@ -90,12 +93,11 @@ void ChoixTirage::placer() {
                    (fenetre_->height() - panneau_->height()) / 2);
 }
 
-std::vector<QWidget*> ChoixTirage::ordreTabulation() const {
-    std::vector<QWidget*> ordre;
+QString ChoixTirage::nomDuTirage(TypeTirage type) const {
     for (const Embleme& e : emblemes)
-        ordre.push_back(fenetre_->findChild<QWidget*>(QString::fromLatin1(e.image)));
-    ordre.push_back(fenetre_->findChild<QWidget*>(QStringLiteral("buttonArcanes")));
-    return ordre;
+        if (e.type == type)
+            return fenetre_->findChild<Panneau*>(QString::fromLatin1(e.panneau))->text();
+    return {};
 }
 
 void ChoixTirage::montrer() {

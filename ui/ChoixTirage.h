@@ -28,7 +28,9 @@ public:
     // Centred in the window.
     void placer();
     // The emblems and the row's buttons, first in the window's Tab order.
-    std::vector<QWidget*> ordreTabulation() const;
+    const std::vector<QWidget*>& ordreTabulation() const { return ordreTabulation_; }
+    // The spread's name as its caption says it ("Tirage en croix").
+    QString nomDuTirage(TypeTirage type) const;
 
     void montrer();
     void cacher();
@@ -42,6 +44,7 @@ signals:
 private:
     QWidget* fenetre_;
     Panneau* panneau_ = nullptr;
+    std::vector<QWidget*> ordreTabulation_;
 };
 
 } // namespace lunespiral

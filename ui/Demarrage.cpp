@@ -63,6 +63,10 @@ private:
 } // namespace
 
 void traduireQt(int code) {
+    // The language the program speaks is the application's: screen readers are told it (they
+    // read French with a French voice), and Qt's locale-aware texts follow it.
+    if (!localeUtilisateur) localeUtilisateur = QLocale();
+    QLocale::setDefault(QLocale(code == langueFrancais ? QLocale::French : QLocale::English));
     // Qt's own dialogs (the file and print dialogs where the desktop has none of its own) speak
     // the language chosen, not English. Without Qt's translations installed they stay English.
     if (code != langueFrancais) return;

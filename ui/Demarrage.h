@@ -20,7 +20,8 @@ struct Fenetres {
 Fenetres demarrer();
 void detruire(Fenetres& fenetres);
 
-// Qt's own words (its file and print dialogs) in the language chosen, 1 French or 2 English.
+// Qt's own words (its file and print dialogs) and the language the application reports to
+// screen readers: the language chosen, 1 French or 2 English.
 void traduireQt(int langue);
 
 } // namespace lunespiral

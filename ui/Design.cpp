@@ -1,5 +1,6 @@
 #include "Design.h"
 
+#include "BoutonOutil.h"
 #include "ImageControle.h"
 #include "Memo.h"
 
@@ -35,6 +36,7 @@ QWidget* nouveauControle(const Controle& c, QWidget* parent) {
         p->setLargeurBiseau(c.largeurBiseau);
         p->setWordWrap(c.retourALaLigne);
         p->setText(texte);
+        p->setNature(c.cliquable ? Panneau::Nature::Bouton : c.nature);
         if (c.police.couleur >= 0) p->setCouleurTexte(couleurDesign(c.police.couleur));
         return p;
     }
@@ -47,11 +49,11 @@ QWidget* nouveauControle(const Controle& c, QWidget* parent) {
     case Genre::Image: {
         auto* i = new ImageControle(parent);
         if (!texte.isEmpty()) i->setImage(texte);
+        i->setCliquable(c.cliquable);
         return i;
     }
     case Genre::BoutonOutil: {
-        auto* b = new QToolButton(parent);
-        b->setAutoRaise(true);
+        auto* b = new BoutonOutil(parent);
         b->setFocusPolicy(Qt::NoFocus);
         b->setText(texte);
         if (c.police.couleur >= 0) {
@@ -108,7 +110,7 @@ void construireControles(QWidget* fenetre, std::span<const Controle> design) {
 void appliquerLegendes(const QWidget* fenetre, std::span<const Controle> design,
                        const Chaines& chaines) {
     for (const Controle& c : design) {
-        if (!c.legende && !c.bulle) continue;
+        if (!c.legende && !c.bulle && !c.nomAccessible) continue;
         auto* w = fenetre->findChild<QWidget*>(QString::fromLatin1(c.nom));
         if (c.legende) {
             const QString texte = chaines.texte(*c.legende);
@@ -121,9 +123,12 @@ void appliquerLegendes(const QWidget* fenetre, std::span<const Controle> design,
         }
         if (c.bulle) {
             w->setToolTip(chaines.texte(*c.bulle));
-            // A button shows a glyph or a letter: its hint is its name to a screen reader.
-            if (qobject_cast<QAbstractButton*>(w)) w->setAccessibleName(w->toolTip());
+            // A button shows a glyph or a letter, a picture shows what it stands for: the hint
+            // is its name to a screen reader.
+            if (qobject_cast<QAbstractButton*>(w) || qobject_cast<ImageControle*>(w))
+                w->setAccessibleName(w->toolTip());
         }
+        if (c.nomAccessible) w->setAccessibleName(chaines.texte(*c.nomAccessible));
     }
 }
 

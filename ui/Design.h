@@ -18,7 +18,7 @@ enum class Genre {
     Panneau,     // Panneau: bevelled panel with a centred caption
     Memo,        // Memo: a text box
     Image,       // ImageControle: a picture of the picture service
-    BoutonOutil, // QToolButton, raised only under the mouse
+    BoutonOutil, // BoutonOutil, raised only under the mouse
     Bouton,      // QPushButton
     Cadre,       // QGroupBox
     Etiquette,   // QLabel
@@ -51,12 +51,16 @@ struct Controle {
     std::optional<Qt::FocusPolicy> focus = {}; // none: the control's own
     const char* texte = "";                    // a fixed caption, or the picture's name of an image
     std::optional<Cle> legende = {};           // a caption in the language of the run
-    std::optional<Cle> bulle = {}; // a hint in the language of the run; names a button too
+    std::optional<Cle> bulle = {};         // a hint in the language of the run; names a button too
+    std::optional<Cle> nomAccessible = {}; // what screen readers call it, where no caption says
+    // Takes clicks: a button with a Press action to screen readers (pictures and panels).
+    bool cliquable = false;
     // Panels.
     Panneau::Biseau exterieur = Panneau::Biseau::Releve;
     Panneau::Biseau interieur = Panneau::Biseau::Aucun;
     int largeurBiseau = 1;
     bool retourALaLigne = false;
+    Panneau::Nature nature = Panneau::Nature::Legende; // what a panel that takes no click is
     // Text boxes: a vertical scroll bar when needed.
     bool defilement = false;
     // Labels.

@@ -191,7 +191,8 @@ void GarderLecture::imprimer() {
     // The page is laid out from the paper's corner, with margins wider than any printer's.
     imprimante.setFullPage(true);
     imprimante.setPageOrientation(QPageLayout::Portrait);
-    if (QPrinterInfo::defaultPrinter().isNull()) imprimante.setPageSize(taillePapier(QLocale()));
+    if (QPrinterInfo::defaultPrinter().isNull())
+        imprimante.setPageSize(taillePapier(localeUtilisateur.value_or(QLocale())));
     // The job's name in the print queue, and the file's that printing to a file proposes.
     imprimante.setDocName(
         QFileInfo(nomPropose(lecture->disposition, lecture->langue, quand)).completeBaseName());
@@ -257,7 +258,7 @@ void GarderLecture::enregistrerPdf() {
 }
 
 QString GarderLecture::ecrirePdf(const LectureImprimee& lecture, const QString& chemin) {
-    return ecrirePdf(lecture, chemin, taillePapier(QLocale()));
+    return ecrirePdf(lecture, chemin, taillePapier(localeUtilisateur.value_or(QLocale())));
 }
 
 QString GarderLecture::ecrirePdf(const LectureImprimee& lecture, const QString& chemin,

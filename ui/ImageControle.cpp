@@ -1,37 +1,35 @@
 #include "ImageControle.h"
 
+#include "Accessibilite.h"
+#include "MarqueFocus.h"
 #include "ServiceImages.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScopedValueRollback>
 
 namespace lunespiral {
 
-namespace {
-
-// Screen readers see a picture that can be chosen as a button, and any other as a graphic.
-QAccessibleInterface* accessibiliteImage(const QString& classe, QObject* objet) {
-    if (classe != QLatin1String("lunespiral::ImageControle") || !objet || !objet->isWidgetType())
-        return nullptr;
-    auto* w = static_cast<QWidget*>(objet);
-    return new QAccessibleWidget(w, w->focusPolicy() != Qt::NoFocus ? QAccessible::Button
-                                                                    : QAccessible::Graphic);
+ImageControle::ImageControle(QWidget* parent) : QWidget(parent) {
+    installerAccessibilite();
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
-} // namespace
+void ImageControle::setCliquable(bool cliquable) {
+    cliquable_ = cliquable;
+}
 
-ImageControle::ImageControle(QWidget* parent) : QWidget(parent) {
-    static const bool fabriqueInstallee = [] {
-        QAccessible::installFactory(accessibiliteImage);
-        return true;
-    }();
-    (void)fabriqueInstallee;
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
+void ImageControle::activer() {
+    const QScopedValueRollback auClavier(cliqueAuClavier_, true);
+    emit clique(this);
+}
+
+void ImageControle::setMonterAuFocus(bool monter) {
+    monterAuFocus_ = monter;
+    if (!monter) redescendre();
 }
 
 void ImageControle::setImage(const QString& nom, int rogneHaut) {
@@ -62,13 +60,7 @@ void ImageControle::paintEvent(QPaintEvent*) {
     QPainter p(this);
     // The pixmap holds what shows of the picture: all of it but the rows cut at the top.
     if (!pixmap_.isNull()) p.drawPixmap(dessin().adjusted(0, rogneHaut_, 0, 0), pixmap_);
-    if (focusClavier_ && hasFocus()) {
-        // A bright double frame that shows on any picture and on the night-blue background.
-        p.setPen(QPen(QColor(255, 255, 0), 3));
-        p.drawRect(rect().adjusted(1, 1, -2, -2));
-        p.setPen(QPen(QColor(0, 0, 64), 1, Qt::DashLine));
-        p.drawRect(rect().adjusted(3, 3, -4, -4));
-    }
+    if (focusClavier_ && hasFocus()) dessinerMarqueFocus(p, rect(), 3);
 }
 
 void ImageControle::resizeEvent(QResizeEvent* e) {
@@ -105,11 +97,9 @@ void ImageControle::keyPressEvent(QKeyEvent* e) {
         switch (e->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-        case Qt::Key_Space: {
-            const QScopedValueRollback auClavier(cliqueAuClavier_, true);
-            emit clique(this);
+        case Qt::Key_Space:
+            activer();
             return;
-        }
         case Qt::Key_Right:
         case Qt::Key_Down:
         case Qt::Key_Left:
@@ -165,14 +155,43 @@ void ImageControle::focusInEvent(QFocusEvent* e) {
         focusClavier_ =
             e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason ||
             e->reason() == Qt::ShortcutFocusReason || e->reason() == Qt::OtherFocusReason;
-    update();
-    QWidget::focusInEvent(e);
+    if (focusClavier_ && monterAuFocus_) monter();
+    repeindreMarque();
+    e->accept();
 }
 
 void ImageControle::focusOutEvent(QFocusEvent* e) {
-    if (e->reason() != Qt::ActiveWindowFocusReason) focusClavier_ = false;
-    update();
-    QWidget::focusOutEvent(e);
+    if (e->reason() != Qt::ActiveWindowFocusReason) {
+        focusClavier_ = false;
+        redescendre();
+    }
+    repeindreMarque();
+    e->accept();
+}
+
+void ImageControle::repeindreMarque() {
+    // Only the band the focus mark covers, where QWidget would repaint the whole picture: a
+    // window disabled under a dialog takes the focus away, and loses no more than the mark.
+    update(QRegion(rect()).subtracted(rect().adjusted(5, 5, -5, -5)));
+}
+
+void ImageControle::monter() {
+    QWidget* parent = parentWidget();
+    if (monte_ || !parent) return;
+    // Siblings are listed from the bottom of the stack to its top.
+    const QObjectList& freres = parent->children();
+    dessus_ = nullptr;
+    for (qsizetype i = freres.indexOf(this) + 1; i < freres.size() && !dessus_; ++i)
+        if (freres[i]->isWidgetType()) dessus_ = static_cast<QWidget*>(freres[i]);
+    monte_ = true;
+    raise();
+}
+
+void ImageControle::redescendre() {
+    if (!monte_) return;
+    monte_ = false;
+    if (dessus_ && dessus_->parentWidget() == parentWidget()) stackUnder(dessus_);
+    dessus_ = nullptr;
 }
 
 } // namespace lunespiral

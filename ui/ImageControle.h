@@ -6,6 +6,7 @@
 // service when the control is shown or resized, never while painting.
 
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
 
 namespace lunespiral {
@@ -23,6 +24,17 @@ public:
     QPixmap pixmap() const { return pixmap_; }
     // Where the whole picture is drawn, in the control's coordinates (above it for the rows cut).
     QRect dessin() const;
+
+    // A picture that takes clicks is a button to screen readers, with a Press action; any other
+    // is a graphic. Said by whoever makes the control, never guessed from its focus.
+    void setCliquable(bool cliquable);
+    bool cliquable() const { return cliquable_; }
+    // Clicks the picture as the keyboard does (Enter, Space, a screen reader's Press).
+    void activer();
+
+    // A picture that others overlap (a card of the fan) comes above them while it has the
+    // keyboard focus, so that it shows whole with its focus mark, and goes back under after.
+    void setMonterAuFocus(bool monter);
 
     // Takes the keyboard focus with its focus mark, as if reached by Tab, even while the window
     // is not yet active.
@@ -52,6 +64,9 @@ protected:
 private:
     void charger();
     void allerVers(Qt::Key fleche);
+    void monter();
+    void redescendre();
+    void repeindreMarque();
 
     QString nom_;
     int rogneHaut_ = 0;
@@ -60,6 +75,10 @@ private:
     bool appuiEnCours_ = false;
     bool focusClavier_ = false; // the focus mark shows only for the keyboard
     bool cliqueAuClavier_ = false;
+    bool cliquable_ = false;
+    bool monterAuFocus_ = false;
+    QPointer<QWidget> dessus_; // the sibling that lay just above it before it came up
+    bool monte_ = false;
 };
 
 } // namespace lunespiral

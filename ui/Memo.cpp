@@ -1,6 +1,10 @@
 #include "Memo.h"
 
+#include "Accessibilite.h"
+#include "MarqueFocus.h"
+
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -16,9 +20,11 @@
 namespace lunespiral {
 
 Memo::Memo(QWidget* parent) : QTextEdit(parent) {
+    installerAccessibilite();
     setReadOnly(true);
     setTextInteractionFlags(Qt::NoTextInteraction);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
+    setTabChangesFocus(true);
     // A two-pixel frame, painted by event() as the sunken edge of a classic text box.
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Sunken);
@@ -42,6 +48,12 @@ bool Memo::event(QEvent* e) {
     // pens cost several times more, and a completed reading paints a dozen boxes at once.
     if (e->type() != QEvent::Paint) return QTextEdit::event(e);
     QPainter p(this);
+    if (focusClavier_ && hasFocus()) {
+        // The focus mark's outer ring takes the place of the frame; its inner ring runs along
+        // the edge of the text (paintEvent).
+        dessinerAnneau(p, rect(), 2, marqueFocusClaire);
+        return true;
+    }
     const QColor hautGauche[] = {QColor(128, 128, 128), QColor(64, 64, 64)};
     const QColor basDroite[] = {QColor(255, 255, 255), QColor(212, 208, 200)};
     for (int i = 0; i < 2; ++i) {
@@ -224,6 +236,31 @@ void Memo::mousePressEvent(QMouseEvent* e) {
 void Memo::mouseDoubleClickEvent(QMouseEvent* e) {
     emit appuye();
     QTextEdit::mouseDoubleClickEvent(e);
+}
+
+void Memo::paintEvent(QPaintEvent* e) {
+    QTextEdit::paintEvent(e);
+    if (focusClavier_ && hasFocus()) {
+        QPainter p(viewport());
+        dessinerAnneau(p, viewport()->rect(), 1, marqueFocusSombre);
+    }
+}
+
+void Memo::focusInEvent(QFocusEvent* e) {
+    const Qt::FocusReason r = e->reason();
+    if (r != Qt::ActiveWindowFocusReason)
+        focusClavier_ = r == Qt::TabFocusReason || r == Qt::BacktabFocusReason ||
+                        r == Qt::ShortcutFocusReason || r == Qt::OtherFocusReason;
+    QTextEdit::focusInEvent(e);
+    update();
+    viewport()->update();
+}
+
+void Memo::focusOutEvent(QFocusEvent* e) {
+    if (e->reason() != Qt::ActiveWindowFocusReason) focusClavier_ = false;
+    QTextEdit::focusOutEvent(e);
+    update();
+    viewport()->update();
 }
 
 void Memo::keyPressEvent(QKeyEvent* e) {

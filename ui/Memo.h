@@ -1,6 +1,7 @@
 #pragma once
 // A read-only text box: centred, word-wrapped, never a caret nor a selection. A press hands
-// the focus elsewhere (the window decides where through `appuye`).
+// the focus elsewhere (the window decides where through `appuye`); Tab reaches it, so that a
+// screen reader reads it whole, named by its heading (its accessible name).
 //
 // A reading is there to be read: each text is laid out at the largest size, up to the box's
 // own font, at which it fits the box whole. Only when even the smallest legible size does not
@@ -42,6 +43,9 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     void ajuster();
@@ -55,6 +59,7 @@ private:
     qreal tailleAffichee_ = 0;
     bool enAjustement_ = false; // the font changes below are the box's own
     QSize tailleAjustee_;
+    bool focusClavier_ = false; // reached by the keyboard: the focus mark shows
 };
 
 } // namespace lunespiral

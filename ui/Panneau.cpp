@@ -1,5 +1,8 @@
 #include "Panneau.h"
 
+#include "Accessibilite.h"
+#include "MarqueFocus.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -30,6 +33,7 @@ void dessinerBiseau(QPainter& p, QRect r, Panneau::Biseau b, int largeur) {
 } // namespace
 
 Panneau::Panneau(QWidget* parent) : QLabel(parent) {
+    installerAccessibilite();
     setAlignment(Qt::AlignCenter);
     setWordWrap(false);
     setCouleur(palette().color(QPalette::Button));
@@ -88,8 +92,7 @@ void Panneau::paintEvent(QPaintEvent* e) {
     QLabel::paintEvent(e); // the caption (or picture) over the box
     if (focusClavier_ && hasFocus()) {
         QPainter p(this);
-        p.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
-        p.drawRect(contentsRect().adjusted(2, 2, -3, -3));
+        dessinerMarqueFocus(p, rect());
     }
 }
 
@@ -118,17 +121,17 @@ void Panneau::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void Panneau::keyPressEvent(QKeyEvent* e) {
-    // A panel that takes the focus (those that act as buttons) answers the keyboard too.
-    if (focusPolicy() != Qt::NoFocus &&
+    // A panel that acts as a button answers the keyboard too.
+    if (nature_ == Nature::Bouton && focusPolicy() != Qt::NoFocus &&
         (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space)) {
-        emit clique();
+        activer();
         return;
     }
     QLabel::keyPressEvent(e);
 }
 
-// Only a panel that acts as a button and was reached by the keyboard shows the focus, with the
-// dotted frame of a classic button. Otherwise gaining or losing the focus (as when the window is
+// Only a panel that takes the focus from the keyboard and was reached by it shows the focus
+// mark. Otherwise gaining or losing the focus (as when the window is
 // disabled under a dialog) repaints nothing, where QWidget would repaint the whole panel and
 // every control on it.
 void Panneau::focusInEvent(QFocusEvent* e) {

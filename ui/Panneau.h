@@ -12,6 +12,9 @@ class Panneau : public QLabel {
     Q_OBJECT
 public:
     enum class Biseau { Aucun, Releve, Enfonce };
+    // What the panel is to a screen reader: a caption (the default), a heading, a group of
+    // controls, or a button with a Press action (a panel that takes clicks).
+    enum class Nature { Legende, Titre, Groupe, Bouton };
 
     explicit Panneau(QWidget* parent = nullptr);
 
@@ -24,6 +27,11 @@ public:
     void setBiseauInterieur(Biseau b);
     Biseau biseauInterieur() const { return interieur_; }
     void setLargeurBiseau(int largeur);
+
+    void setNature(Nature nature) { nature_ = nature; }
+    Nature nature() const { return nature_; }
+    // Clicks the panel as the keyboard does (Enter, Space, a screen reader's Press).
+    void activer() { emit clique(); }
 
 signals:
     void clique();
@@ -49,6 +57,7 @@ private:
     int largeurBiseau_ = 1;
     bool appuiEnCours_ = false;
     bool focusClavier_ = false; // reached by the keyboard: the focus mark shows
+    Nature nature_ = Nature::Legende;
 };
 
 } // namespace lunespiral

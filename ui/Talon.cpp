@@ -1,10 +1,13 @@
 #include "Talon.h"
 
+#include "Annonceur.h"
 #include "Arcanes.h"
 #include "Globales.h"
 #include "Langue.h"
 
 #include <QFontMetricsF>
+
+#include <algorithm>
 
 namespace lunespiral {
 
@@ -92,15 +95,31 @@ void Talon::presenter(const VueResultat& vue, const Chaines& chaines) {
         ImageControle* c = plateau_.cartesTalon[d];
         c->setImage(QStringLiteral("picFond"));
         c->setFocusPolicy(Qt::TabFocus);
+        c->setCliquable(true);
+        c->setMonterAuFocus(true); // the fan's cards overlap
         c->setAccessibleName(chaines.texte(Cle::carteFaceCachee).arg(d));
+        c->setAccessibleDescription(QString());
         c->show();
     }
 }
 
 void Talon::poser(int d, int n, int carte, QPoint position, bool definitive, const Chaines& chaines,
-                  const QString& prefixeBulle) {
+                  const QString& place, const QString& prefixeBulle) {
     ImageControle* c = plateau_.cartesTalon[d];
     places_[d] = n;
+    const QString nom = versQString(nomArcane(carte, langueParlee(chaines.langue)));
+    c->setToolTip(prefixeBulle + chaines.motArcane + QStringLiteral(" ") + QString::number(carte) +
+                  QStringLiteral(" - ") + nom);
+    // "Arcane 5 – Le Pape, en haut", said as the card turns, before the focus moves on.
+    c->setAccessibleName(
+        QString(c->toolTip()).replace(QStringLiteral(" - "), QStringLiteral(" – ")) +
+        QStringLiteral(", ") + place);
+    if (plateau_.annonceur) {
+        plateau_.annonceur->annoncer(c->accessibleName());
+        // Said before the focus moves on to the next card.
+        if (c->hasFocus()) plateau_.annonceur->dire();
+    }
+    c->setMonterAuFocus(false); // laid, it lies under its name
     c->hide();
     c->move(position);
     c->setImage(imageFace(carte));
@@ -108,11 +127,8 @@ void Talon::poser(int d, int n, int carte, QPoint position, bool definitive, con
     if (definitive) {
         c->setCursor(Qt::ArrowCursor);
         c->setFocusPolicy(Qt::NoFocus);
+        c->setCliquable(false);
     }
-    const QString nom = versQString(nomArcane(carte, langueParlee(chaines.langue)));
-    c->setToolTip(prefixeBulle + chaines.motArcane + QStringLiteral(" ") + QString::number(carte) +
-                  QStringLiteral(" - ") + nom);
-    c->setAccessibleName(c->toolTip());
     Panneau* etiquette = plateau_.etiquettesNoms[n];
     etiquette->setText(nom);
     etiquette->move(position);
@@ -132,7 +148,9 @@ void Talon::ranger() {
         c->setCursor(Qt::PointingHandCursor);
         c->setToolTip(QString());
         c->setAccessibleName(QString());
+        c->setAccessibleDescription(QString());
         c->setFocusPolicy(Qt::NoFocus);
+        c->setCliquable(false);
     }
     rangerEtiquettes(plateau_.etiquettesNoms);
 }
@@ -159,16 +177,28 @@ bool Talon::aLeFocus() const {
     return false;
 }
 
-void Talon::rendreFocus(const EtatTirage& etat, int emplacement) {
-    for (int d = 1; d <= nbArcanes; ++d) {
-        ImageControle* c = plateau_.cartesTalon[d];
-        if (emplacement > 0 && etat.carteRetournee(d) && c->focusPolicy() != Qt::NoFocus &&
-            etat.emplacementDeCarte(etat.typeTirage(), d) == emplacement) {
-            c->prendreFocusClavier();
-            return;
-        }
-    }
-    fenetre_->setFocus(Qt::OtherFocusReason);
+void Talon::lacherFocus() {
+    for (int d = 1; d <= nbArcanes; ++d)
+        if (plateau_.cartesTalon[d]->hasFocus()) plateau_.cartesTalon[d]->clearFocus();
+}
+
+std::vector<ImageControle*> Talon::cartesAChoisir(const EtatTirage& etat) const {
+    if (etat.typeTirage() != TypeTirage::DixMaisons && etat.typeTirage() != TypeTirage::Bohemiens)
+        return {};
+    std::vector<std::pair<int, ImageControle*>> posees;
+    for (int d = 1; d <= nbArcanes; ++d)
+        if (etat.carteRetournee(d))
+            posees.emplace_back(etat.emplacementDeCarte(etat.typeTirage(), d),
+                                plateau_.cartesTalon[d]);
+    std::sort(posees.begin(), posees.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<ImageControle*> cartes;
+    for (const auto& [place, carte] : posees) cartes.push_back(carte);
+    return cartes;
+}
+
+std::vector<ImageControle*> Talon::cartes() const {
+    return {plateau_.cartesTalon.begin(), plateau_.cartesTalon.end()};
 }
 
 } // namespace lunespiral

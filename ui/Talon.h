@@ -29,10 +29,11 @@ public:
     void appliquerLangue(int langue);
     // A new spread: every card face down at its place in `vue`.
     void presenter(const VueResultat& vue, const Chaines& chaines);
-    // Deck card d turned over as card `carte` at slot n; a laid cross card takes no more clicks.
-    // `prefixeBulle` opens its hint ("Psyché Globale - " for the cross's synthesis card).
+    // Deck card d turned over as card `carte` at slot n, the place screen readers call `place`;
+    // a laid cross card takes no more clicks. `prefixeBulle` opens its hint ("Psyché Globale - "
+    // for the cross's synthesis card). The card is announced as it turns, with its place.
     void poser(int d, int n, int carte, QPoint position, bool definitive, const Chaines& chaines,
-               const QString& prefixeBulle = {});
+               const QString& place, const QString& prefixeBulle = {});
     // The spread is complete: the cards not picked leave the table.
     void retirerNonPosees(const EtatTirage& etat);
     // Back to the spread chooser.
@@ -42,10 +43,14 @@ public:
     void prendreFocusClavier();
     // Whether one of the deck's cards has the keyboard focus (the keyboard is laying the cards).
     bool aLeFocus() const;
-    // The spread laid from the keyboard is complete: the focus on the laid card at `emplacement`
-    // (the house or horizon on show), whose Enter chooses it; with no such card (the cross's
-    // take no clicks), on the window itself, where the shortcuts work and Tab starts again.
-    void rendreFocus(const EtatTirage& etat, int emplacement);
+    // A card of the deck lets the focus go, so that the cards leaving the table do not hand it
+    // from one to the next: the window decides where it goes.
+    void lacherFocus();
+    // The laid cards that choose their place (the houses', the horizons'), in the order of
+    // their places; none for the cross.
+    std::vector<ImageControle*> cartesAChoisir(const EtatTirage& etat) const;
+    // All the deck's cards, in the deck's order.
+    std::vector<ImageControle*> cartes() const;
 
 signals:
     void carteCliquee(int d);

@@ -55,6 +55,9 @@ VisionneuseAide::VisionneuseAide()
     navigateur_->setObjectName(QStringLiteral("navigateurAide"));
     // Links are followed here: within the help file, or out to the desktop's browser.
     navigateur_->setOpenLinks(false);
+    // A document read with a caret: the arrow keys move it line by line, and a screen reader
+    // reads each line it comes to.
+    navigateur_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     connect(navigateur_, &QTextBrowser::anchorClicked, this, &VisionneuseAide::suivreLien);
     // The text keeps some air from the window's edges: about a line's height.
     navigateur_->document()->setDocumentMargin(navigateur_->fontMetrics().height());
@@ -127,6 +130,7 @@ void VisionneuseAide::ouvrir(const QString& fichier, QWidget* parent) {
         }
         rattacher(this, principale);
     }
+    navigateur_->setAccessibleName(windowTitle());
     show();
     raise();
     activateWindow();

@@ -2,6 +2,7 @@
 
 #include "Design.h"
 #include "Globales.h"
+#include "Langue.h"
 #include "Libelles.h"
 #include "Memo.h"
 
@@ -25,6 +26,7 @@ VueBohemiens::VueBohemiens(QWidget* fenetre, const EtatTirage& etat, const Plate
 
 void VueBohemiens::construire() {
     construireControles(fenetre_, design);
+    textes_.push_back(controle<QWidget>("panelCentralBohemien"));
 }
 
 void VueBohemiens::preparer() {
@@ -48,8 +50,8 @@ void VueBohemiens::cartePosee(int n, QPoint) {
     etiquettes_[n]->show();
 }
 
-void VueBohemiens::terminer() {
-    afficherHorizon(etat_.tirageBohemiens().horizonCourant);
+void VueBohemiens::terminer(const std::function<void()>& avantLesTextes) {
+    afficherHorizon(etat_.tirageBohemiens().horizonCourant, avantLesTextes);
 }
 
 void VueBohemiens::choisir(int n) {
@@ -57,16 +59,28 @@ void VueBohemiens::choisir(int n) {
         colorer(etiquettes_[k], false);
         colorer(plateau_.etiquettesNoms[k], false);
     }
-    afficherHorizon(n);
+    afficherHorizon(n, {});
 }
 
-void VueBohemiens::afficherHorizon(int n) {
+void VueBohemiens::afficherHorizon(int n, const std::function<void()>& avantLeTexte) {
     auto* texte = controle<Memo>("panelCentralBohemien");
-    texte->setTexte(versQString(etat_.textesHorizons()[n]));
-    texte->setAccessibleName(etiquettes_[n]->text());
+    texte->setAccessibleName(nomDeLaPlace(n));
     colorer(etiquettes_[n], true);
     colorer(plateau_.etiquettesNoms[n], true);
     texte->show();
+    if (avantLeTexte) avantLeTexte();
+    texte->setTexte(texteDeLaPlace(n));
+}
+
+QString VueBohemiens::nomDeLaPlace(int n) const {
+    // "Dans 1 an": the caption's trailing dots are for the eye only.
+    QString nom = versQString(nomHorizon(n, langueParlee(chaines_.langue)));
+    while (nom.endsWith(QLatin1Char('.'))) nom.chop(1);
+    return nom;
+}
+
+QString VueBohemiens::texteDeLaPlace(int n) const {
+    return versQString(etat_.textesHorizons()[n]);
 }
 
 void VueBohemiens::effacer() {

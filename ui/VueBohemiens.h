@@ -17,14 +17,16 @@ public:
     void calculerPositions() override;
     QPoint position(int n) const override { return positions_[n]; }
     void cartePosee(int n, QPoint position) override;
-    void terminer() override;
+    void terminer(const std::function<void()>& avantLesTextes) override;
     void choisir(int n) override;
     int emplacementAffiche() const override { return etat_.tirageBohemiens().horizonCourant; }
     void effacer() override;
     void appliquerLegendes() override;
+    QString nomDeLaPlace(int n) const override;
+    QString texteDeLaPlace(int n) const override;
 
 private:
-    void afficherHorizon(int n);
+    void afficherHorizon(int n, const std::function<void()>& avantLeTexte);
 
     Tab<QPoint, nbHorizons> positions_{};
     Tab<Panneau*, nbHorizons> etiquettes_{}; // the horizon's name, under its card

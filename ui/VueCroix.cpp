@@ -13,30 +13,34 @@ namespace lunespiral {
 namespace {
 
 // clang-format off
+// The love texts keep the design's red, darkened only as much as reading on their pink box
+// needs (4.5:1; the pure red gave 2.8:1).
+constexpr int rougeAmour = 0xC10000;
+
 const Controle design[] = {
-    {.nom = "SuperPanelPresent", .genre = Genre::Panneau, .geometrie = {2, 2, 255, 493}, .fond = 0x004000, .visible = false},
-    {.nom = "panelTitrePresentCroix", .genre = Genre::Panneau, .parent = "SuperPanelPresent", .geometrie = {4, 4, 247, 23}, .fond = 0x00A800, .police = {Famille::Sans, 16, true}, .focus = Qt::ClickFocus, .legende = Cle::titrePresent, .exterieur = Panneau::Biseau::Enfonce, .interieur = Panneau::Biseau::Enfonce},
+    {.nom = "SuperPanelPresent", .genre = Genre::Panneau, .geometrie = {2, 2, 255, 493}, .fond = 0x004000, .visible = false, .nature = Panneau::Nature::Groupe},
+    {.nom = "panelTitrePresentCroix", .genre = Genre::Panneau, .parent = "SuperPanelPresent", .geometrie = {4, 4, 247, 23}, .fond = 0x00A800, .police = {Famille::Sans, 16, true}, .focus = Qt::ClickFocus, .legende = Cle::titrePresent, .nomAccessible = Cle::present, .exterieur = Panneau::Biseau::Enfonce, .interieur = Panneau::Biseau::Enfonce, .nature = Panneau::Nature::Titre},
     {.nom = "superMemoPresent", .genre = Genre::Memo, .parent = "SuperPanelPresent", .geometrie = {4, 30, 247, 100}, .fond = 0x00FF80, .police = {Famille::Serif, 16, true, 0x004000}, .visible = false, .defilement = true},
     {.nom = "memoPresentProjets", .genre = Genre::Memo, .parent = "SuperPanelPresent", .geometrie = {58, 142, 193, 75}, .fond = 0x80FFFF, .police = {Famille::Serif, 12, true, 0x004080}, .defilement = true},
-    {.nom = "memoPresentAmour", .genre = Genre::Memo, .parent = "SuperPanelPresent", .geometrie = {58, 230, 193, 75}, .fond = 0xFFCAE4, .police = {Famille::Serif, 12, true, 0xFF0000}, .defilement = true},
+    {.nom = "memoPresentAmour", .genre = Genre::Memo, .parent = "SuperPanelPresent", .geometrie = {58, 230, 193, 75}, .fond = 0xFFCAE4, .police = {Famille::Serif, 12, true, rougeAmour}, .defilement = true},
     {.nom = "memoPresentSante", .genre = Genre::Memo, .parent = "SuperPanelPresent", .geometrie = {58, 320, 193, 75}, .fond = 0x80FF80, .police = {Famille::Serif, 12, true, 0x004000}, .defilement = true},
     {.nom = "memoPresentRelPerso", .genre = Genre::Memo, .parent = "SuperPanelPresent", .geometrie = {58, 408, 193, 75}, .fond = 0xFFCEB7, .police = {Famille::Serif, 12, true, 0x800000}, .defilement = true},
     {.nom = "imageProjetsPresent", .genre = Genre::Image, .parent = "SuperPanelPresent", .geometrie = {6, 165, 46, 32}, .bulle = Cle::projets},
     {.nom = "imageAmourPresent", .genre = Genre::Image, .parent = "SuperPanelPresent", .geometrie = {6, 251, 45, 32}, .bulle = Cle::amour},
     {.nom = "imageSantePresent", .genre = Genre::Image, .parent = "SuperPanelPresent", .geometrie = {6, 343, 44, 32}, .bulle = Cle::sante},
     {.nom = "imageRelPersoPresent", .genre = Genre::Image, .parent = "SuperPanelPresent", .geometrie = {6, 430, 45, 29}, .bulle = Cle::relationsPersonnelles},
-    {.nom = "SuperPanelFutur", .genre = Genre::Panneau, .geometrie = {542, 4, 257, 493}, .fond = 0x800000, .visible = false},
-    {.nom = "panelTitreFuturCroix", .genre = Genre::Panneau, .parent = "SuperPanelFutur", .geometrie = {4, 4, 247, 23}, .fond = 0xCA9595, .police = {Famille::Sans, 16, true}, .focus = Qt::ClickFocus, .legende = Cle::titreFutur, .exterieur = Panneau::Biseau::Enfonce, .interieur = Panneau::Biseau::Enfonce},
+    {.nom = "SuperPanelFutur", .genre = Genre::Panneau, .geometrie = {542, 4, 257, 493}, .fond = 0x800000, .visible = false, .nature = Panneau::Nature::Groupe},
+    {.nom = "panelTitreFuturCroix", .genre = Genre::Panneau, .parent = "SuperPanelFutur", .geometrie = {4, 4, 247, 23}, .fond = 0xCA9595, .police = {Famille::Sans, 16, true}, .focus = Qt::ClickFocus, .legende = Cle::titreFutur, .nomAccessible = Cle::futur, .exterieur = Panneau::Biseau::Enfonce, .interieur = Panneau::Biseau::Enfonce, .nature = Panneau::Nature::Titre},
     {.nom = "superMemoFutur", .genre = Genre::Memo, .parent = "SuperPanelFutur", .geometrie = {4, 30, 247, 100}, .fond = 0xFF8080, .police = {Famille::Serif, 16, true, 0x800000}, .visible = false, .defilement = true},
     {.nom = "memoFuturProjets", .genre = Genre::Memo, .parent = "SuperPanelFutur", .geometrie = {6, 142, 193, 75}, .fond = 0x80FFFF, .police = {Famille::Serif, 12, true, 0x004080}, .defilement = true},
-    {.nom = "memoFuturAmour", .genre = Genre::Memo, .parent = "SuperPanelFutur", .geometrie = {6, 230, 193, 75}, .fond = 0xFFCAE4, .police = {Famille::Serif, 12, true, 0xFF0000}, .defilement = true},
+    {.nom = "memoFuturAmour", .genre = Genre::Memo, .parent = "SuperPanelFutur", .geometrie = {6, 230, 193, 75}, .fond = 0xFFCAE4, .police = {Famille::Serif, 12, true, rougeAmour}, .defilement = true},
     {.nom = "memoFuturSante", .genre = Genre::Memo, .parent = "SuperPanelFutur", .geometrie = {6, 320, 193, 75}, .fond = 0x80FF80, .police = {Famille::Serif, 12, true, 0x004000}, .defilement = true},
     {.nom = "memoFuturRelPerso", .genre = Genre::Memo, .parent = "SuperPanelFutur", .geometrie = {6, 408, 193, 75}, .fond = 0xFFCEB7, .police = {Famille::Serif, 12, true, 0x800000}, .defilement = true},
     {.nom = "imageProjetsFutur", .genre = Genre::Image, .parent = "SuperPanelFutur", .geometrie = {206, 165, 46, 32}, .bulle = Cle::projets},
     {.nom = "imageAmourFutur", .genre = Genre::Image, .parent = "SuperPanelFutur", .geometrie = {206, 251, 45, 32}, .bulle = Cle::amour},
     {.nom = "imageSanteFutur", .genre = Genre::Image, .parent = "SuperPanelFutur", .geometrie = {206, 341, 44, 32}, .bulle = Cle::sante},
     {.nom = "imageRelPersoFutur", .genre = Genre::Image, .parent = "SuperPanelFutur", .geometrie = {206, 430, 45, 29}, .bulle = Cle::relationsPersonnelles},
-    {.nom = "panelPhraseGlobale", .genre = Genre::Panneau, .geometrie = {0, 470, 800, 55}, .fond = 0x0000FF, .visible = false},
+    {.nom = "panelPhraseGlobale", .genre = Genre::Panneau, .geometrie = {0, 470, 800, 55}, .fond = 0x0000FF, .visible = false, .nature = Panneau::Nature::Groupe},
     {.nom = "memoPhraseGlobale", .genre = Genre::Memo, .parent = "panelPhraseGlobale", .geometrie = {4, 4, 791, 47}, .fond = 0xA4A4FF, .police = {Famille::Serif, 16, true, 0x000080}, .defilement = true},
 };
 // clang-format on
@@ -45,6 +49,7 @@ const char* const memosPresent[] = {"memoPresentProjets", "memoPresentAmour", "m
                                     "memoPresentRelPerso"};
 const char* const memosFutur[] = {"memoFuturProjets", "memoFuturAmour", "memoFuturSante",
                                   "memoFuturRelPerso"};
+const Cle domaines[] = {Cle::projets, Cle::amour, Cle::sante, Cle::relationsPersonnelles};
 
 } // namespace
 
@@ -56,6 +61,11 @@ VueCroix::VueCroix(QWidget* fenetre, const EtatTirage& etat, const Plateau& plat
 
 void VueCroix::construire() {
     construireControles(fenetre_, design);
+    textes_.push_back(controle<QWidget>("superMemoPresent"));
+    for (const char* memo : memosPresent) textes_.push_back(controle<QWidget>(memo));
+    textes_.push_back(controle<QWidget>("superMemoFutur"));
+    for (const char* memo : memosFutur) textes_.push_back(controle<QWidget>(memo));
+    textes_.push_back(controle<QWidget>("memoPhraseGlobale"));
 }
 
 void VueCroix::preparer() {
@@ -123,15 +133,43 @@ void VueCroix::poserTextes() {
         controle<Memo>(memosPresent[i - 1])->setTexte(versQString(t.domainesPresent[i]));
         controle<Memo>(memosFutur[i - 1])->setTexte(versQString(t.domainesFutur[i]));
     }
+    nommerTextes();
 }
 
-void VueCroix::terminer() {
-    poserTextes();
+void VueCroix::nommerTextes() {
+    // Each text named by its heading as a reader says it: "Présent – L'Amoureux et La
+    // Papesse", "Présent – Projets", "Psyché Globale – La Force".
+    const auto& cartes = etat_.tirageCroix().cartes;
+    const int langue = langueParlee(chaines_.langue);
+    auto carte = [&](int n) { return versQString(nomArcane(cartes[n], langue)); };
+    const QString tiret = QStringLiteral(" – ");
+    const QString et = QLatin1Char(' ') + chaines_.texte(Cle::et) + QLatin1Char(' ');
+    const QString present = chaines_.texte(Cle::present), futur = chaines_.texte(Cle::futur);
+    controle<Memo>("superMemoPresent")
+        ->setAccessibleName(present + tiret + carte(1) + et + carte(2));
+    controle<Memo>("superMemoFutur")->setAccessibleName(futur + tiret + carte(3) + et + carte(4));
+    controle<Memo>("memoPhraseGlobale")->setAccessibleName(chaines_.motPsyche + tiret + carte(5));
+    for (int i = 1; i <= nbDomainesCroix; ++i) {
+        const QString domaine = chaines_.texte(domaines[i - 1]);
+        controle<Memo>(memosPresent[i - 1])->setAccessibleName(present + tiret + domaine);
+        controle<Memo>(memosFutur[i - 1])->setAccessibleName(futur + tiret + domaine);
+    }
+}
+
+QString VueCroix::nomDeLaPlace(int n) const {
+    static const Cle places[] = {Cle::aGauche, Cle::enHaut, Cle::aDroite, Cle::enBas,
+                                 Cle::auCentre};
+    return chaines_.texte(places[n - 1]);
+}
+
+void VueCroix::terminer(const std::function<void()>& avantLesTextes) {
     controle<Panneau>("panelPhraseGlobale")->show();
     controle<Memo>("superMemoPresent")->show();
     controle<Panneau>("SuperPanelPresent")->show();
     controle<Memo>("superMemoFutur")->show();
     controle<Panneau>("SuperPanelFutur")->show();
+    if (avantLesTextes) avantLesTextes();
+    poserTextes();
 }
 
 void VueCroix::effacer() {

@@ -17,9 +17,10 @@ public:
     void preparerImages(ServiceImages& images, qreal ratio) const override;
     void calculerPositions() override;
     QPoint position(int n) const override { return positions_[n]; }
-    void terminer() override;
+    void terminer(const std::function<void()>& avantLesTextes) override;
     void effacer() override;
     void appliquerLegendes() override;
+    QString nomDeLaPlace(int n) const override;
 
     // A cross was chosen: its texts go into their boxes, still hidden, once the choice has been
     // painted: laying them out at once would take half the time of the choice. A completion
@@ -28,6 +29,7 @@ public:
 
 private:
     void poserTextes();
+    void nommerTextes();
 
     Tab<QPoint, 5> positions_{};
     bool textesEnAttente_ = false;

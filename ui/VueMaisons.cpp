@@ -10,9 +10,9 @@ namespace {
 
 // clang-format off
 const Controle design[] = {
-    {.nom = "panelCentralMaison", .genre = Genre::Panneau, .geometrie = {110, 248, 567, 143}, .fond = 0xFF8040, .visible = false, .focus = Qt::ClickFocus},
+    {.nom = "panelCentralMaison", .genre = Genre::Panneau, .geometrie = {110, 248, 567, 143}, .fond = 0xFF8040, .visible = false, .focus = Qt::ClickFocus, .nature = Panneau::Nature::Groupe},
     {.nom = "imageMaisonCourante", .genre = Genre::Image, .parent = "panelCentralMaison", .geometrie = {10, 10, 109, 125}},
-    {.nom = "panelNomMaison", .genre = Genre::Panneau, .parent = "panelCentralMaison", .geometrie = {124, 10, 433, 27}, .fond = 0xFFC1A4, .police = {Famille::Sans, 16, true}, .exterieur = Panneau::Biseau::Enfonce, .interieur = Panneau::Biseau::Enfonce},
+    {.nom = "panelNomMaison", .genre = Genre::Panneau, .parent = "panelCentralMaison", .geometrie = {124, 10, 433, 27}, .fond = 0xFFC1A4, .police = {Famille::Sans, 16, true}, .exterieur = Panneau::Biseau::Enfonce, .interieur = Panneau::Biseau::Enfonce, .nature = Panneau::Nature::Titre},
     {.nom = "panelPhraseMaison", .genre = Genre::Memo, .parent = "panelCentralMaison", .geometrie = {124, 40, 433, 97}, .fond = 0xFFC1A4, .police = {Famille::Serif, 19, true, 0x004080}, .defilement = true},
 };
 // clang-format on
@@ -29,6 +29,7 @@ void VueMaisons::construire() {
     // The house emblems differ widely in shape (the coins are three times wider than high): each
     // is drawn at its own, within the box.
     construireControles(fenetre_, design);
+    textes_.push_back(controle<QWidget>("panelPhraseMaison"));
 }
 
 void VueMaisons::preparer() {
@@ -74,28 +75,42 @@ void VueMaisons::cartePosee(int n, QPoint) {
     etiquettes_[n]->show();
 }
 
-void VueMaisons::terminer() {
+void VueMaisons::terminer(const std::function<void()>& avantLesTextes) {
     // The house shown first was drawn by the reading state as the last card was laid.
-    afficherMaison(etat_.tirageMaisons().maisonCourante);
+    afficherMaison(etat_.tirageMaisons().maisonCourante, avantLesTextes);
 }
 
 void VueMaisons::choisir(int h) {
-    afficherMaison(h);
+    afficherMaison(h, {});
 }
 
-void VueMaisons::afficherMaison(int h) {
-    const QString texte = versQString(etat_.textesMaisons()[h]);
+void VueMaisons::afficherMaison(int h, const std::function<void()>& avantLeTexte) {
     auto* centre = controle<Panneau>("panelCentralMaison");
-    controle<ImageControle>("imageMaisonCourante")->setImage(imageMaison(h));
-    controle<Memo>("panelPhraseMaison")->setTexte(texte);
-    controle<Panneau>("panelNomMaison")->setText(chaines_.libellesMaisons[h]);
-    centre->setAccessibleName(chaines_.libellesMaisons[h]);
-    centre->setAccessibleDescription(texte);
+    auto* image = controle<ImageControle>("imageMaisonCourante");
+    image->setImage(imageMaison(h));
+    image->setAccessibleName(chaines_.nomsMaisons[h]);
+    auto* titre = controle<Panneau>("panelNomMaison");
+    titre->setText(chaines_.libellesMaisons[h]);
+    titre->setAccessibleName(nomDeLaPlace(h));
+    auto* texte = controle<Memo>("panelPhraseMaison");
+    texte->setAccessibleName(nomDeLaPlace(h));
     centre->show();
+    if (avantLeTexte) avantLeTexte();
+    texte->setTexte(texteDeLaPlace(h));
     for (int k = 1; k <= nbMaisons; ++k) colorer(plateau_.etiquettesNoms[k], false);
     colorer(plateau_.etiquettesNoms[h], true);
     for (int k = 1; k <= nbMaisons; ++k) colorer(etiquettes_[k], false);
     colorer(etiquettes_[h], true);
+}
+
+QString VueMaisons::nomDeLaPlace(int h) const {
+    // "Maison 3 – Parents": the arrow between number and name is for the eye only.
+    return QString(chaines_.libellesMaisons[h])
+        .replace(QStringLiteral(" <--> "), QStringLiteral(" – "));
+}
+
+QString VueMaisons::texteDeLaPlace(int h) const {
+    return versQString(etat_.textesMaisons()[h]);
 }
 
 void VueMaisons::effacer() {

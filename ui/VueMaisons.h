@@ -19,13 +19,15 @@ public:
     QPoint position(int n) const override { return positions_[n]; }
     QPoint placeDuTalon(int d) const override;
     void cartePosee(int n, QPoint position) override;
-    void terminer() override;
+    void terminer(const std::function<void()>& avantLesTextes) override;
     void choisir(int h) override;
     int emplacementAffiche() const override { return etat_.tirageMaisons().maisonCourante; }
     void effacer() override;
+    QString nomDeLaPlace(int h) const override;
+    QString texteDeLaPlace(int h) const override;
 
 private:
-    void afficherMaison(int h);
+    void afficherMaison(int h, const std::function<void()>& avantLeTexte);
 
     Tab<QPoint, nbMaisons> positions_{};
     Tab<Panneau*, nbMaisons> etiquettes_{}; // the house's name, at the foot of its card

@@ -27,6 +27,10 @@ void VueResultat::choisir(int) {}
 
 void VueResultat::appliquerLegendes() {}
 
+QString VueResultat::texteDeLaPlace(int) const {
+    return {};
+}
+
 Panneau* nouvelleEtiquette(QWidget* fenetre, const QString& nom) {
     auto* p = new Panneau(fenetre);
     p->setObjectName(nom);

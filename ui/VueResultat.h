@@ -14,7 +14,12 @@
 #include <QObject>
 #include <QPoint>
 
+#include <functional>
+#include <vector>
+
 namespace lunespiral {
+
+class Annonceur;
 
 // The deck and the sizes every view lays its cards by; the window fills it in.
 struct Plateau {
@@ -24,9 +29,10 @@ struct Plateau {
     int hauteurCarte = 0;
     int ecartCarte = 0;
     int margeCarte = 0;
-    int hauteurEtiquette = 0; // of the labels over and under the cards
-    int hauteurBarre = 0;     // the bottom bar's
-    int tailleLisible = 9;    // the smallest type in pixels on this screen
+    int hauteurEtiquette = 0;       // of the labels over and under the cards
+    int hauteurBarre = 0;           // the bottom bar's
+    int tailleLisible = 9;          // the smallest type in pixels on this screen
+    Annonceur* annonceur = nullptr; // what the window says to screen readers
 };
 
 // A label over or under a card, hidden until it is placed; sized by dimensionner().
@@ -65,8 +71,10 @@ public:
     virtual void cartePosee(int n, QPoint position);
     // The spread of this kind was just chosen, its deck laid out.
     virtual void choisie() {}
-    // The spread of this kind is complete: its result is shown.
-    virtual void terminer() = 0;
+    // The spread of this kind is complete: its result is shown. `avantLesTextes` runs once the
+    // result is on screen and before its texts change: the keyboard gets there first, so that a
+    // screen reader reads the texts it comes to rather than hearing of a change.
+    virtual void terminer(const std::function<void()>& avantLesTextes) = 0;
     // A house or horizon chosen once complete.
     virtual void choisir(int n);
     // The house or horizon on show, 0 where the view shows them all.
@@ -76,6 +84,13 @@ public:
     // The captions that follow the language.
     virtual void appliquerLegendes();
 
+    // What a screen reader says of slot n ("à gauche", "Maison 3 – Parents", "D'ici 3 mois"),
+    // and the text read there once complete (none where the view shows no text per place).
+    virtual QString nomDeLaPlace(int n) const = 0;
+    virtual QString texteDeLaPlace(int n) const;
+    // The view's texts in reading order: where the keyboard goes once the spread is complete.
+    const std::vector<QWidget*>& textes() const { return textes_; }
+
 protected:
     template <typename T> T* controle(const char* nom) const {
         return fenetre_->findChild<T*>(QString::fromLatin1(nom));
@@ -84,6 +99,7 @@ protected:
     void focusVers(const char* memo, const char* panneau) const;
 
     QWidget* fenetre_;
+    std::vector<QWidget*> textes_; // filled as the view makes its controls
     const EtatTirage& etat_;
     const Plateau& plateau_;
     const Chaines& chaines_;

@@ -12,6 +12,7 @@
 #include "Panneau.h"
 #include "Polices.h"
 #include "Rattachement.h"
+#include "StyleFocus.h"
 
 #include <QGuiApplication>
 #include <QProxyStyle>
@@ -32,7 +33,8 @@ namespace {
 
 constexpr int faceBouton = 0xC0C0C0;
 
-// A long title takes two lines rather than losing its end.
+// A long title takes two lines rather than losing its end. Each scroll bar is named by the
+// title above it.
 // clang-format off
 const Controle design[] = {
     {.nom = "panelTitreNbNumeros", .genre = Genre::Panneau, .geometrie = {6, 6, 140, 39}, .fond = faceBouton,
@@ -41,12 +43,12 @@ const Controle design[] = {
      .police = {Famille::Sans, 12, true}, .legende = Cle::titreValeurMinimale, .retourALaLigne = true},
     {.nom = "panelTitreValeurMaximale", .genre = Genre::Panneau, .geometrie = {294, 6, 140, 39}, .fond = faceBouton,
      .police = {Famille::Sans, 12, true}, .legende = Cle::titreValeurMaximale, .retourALaLigne = true},
-    {.nom = "scrollBarNombreNumeros", .genre = Genre::Barre, .geometrie = {6, 48, 139, 16}, .minimum = 1,
-     .maximum = 10, .page = 1},
-    {.nom = "ScrollBarValeurMinimale", .genre = Genre::Barre, .geometrie = {150, 48, 139, 16}, .minimum = 1,
-     .maximum = 500, .page = 10},
-    {.nom = "scrollBarValeurMaximale", .genre = Genre::Barre, .geometrie = {294, 48, 139, 16}, .minimum = 1,
-     .maximum = 500, .page = 10},
+    {.nom = "scrollBarNombreNumeros", .genre = Genre::Barre, .geometrie = {6, 48, 139, 16},
+     .nomAccessible = Cle::titreNbNumeros, .minimum = 1, .maximum = 10, .page = 1},
+    {.nom = "ScrollBarValeurMinimale", .genre = Genre::Barre, .geometrie = {150, 48, 139, 16},
+     .nomAccessible = Cle::titreValeurMinimale, .minimum = 1, .maximum = 500, .page = 10},
+    {.nom = "scrollBarValeurMaximale", .genre = Genre::Barre, .geometrie = {294, 48, 139, 16},
+     .nomAccessible = Cle::titreValeurMaximale, .minimum = 1, .maximum = 500, .page = 10},
     {.nom = "panelNbNumeros", .genre = Genre::Panneau, .geometrie = {6, 68, 140, 39}, .fond = faceBouton,
      .police = {Famille::Sans, 21}},
     {.nom = "panelValeurMinimale", .genre = Genre::Panneau, .geometrie = {150, 68, 140, 39}, .fond = faceBouton,
@@ -68,13 +70,14 @@ QString decimal(int v) {
 }
 
 // The style draws the arrow buttons of a scroll bar at a fixed size; on a large screen the bars
-// are scaled with the dialog, and their buttons should be as well.
-class StyleBarres : public QProxyStyle {
+// are scaled with the dialog, and their buttons should be as well. The focus mark is the
+// application's.
+class StyleBarres : public StyleFocus {
 public:
     int pixelMetric(PixelMetric m, const QStyleOption* option, const QWidget* w) const override {
         if (w && (m == PM_ScrollBarExtent || m == PM_ScrollBarSliderMin))
-            return std::max(QProxyStyle::pixelMetric(m, option, w), w->height());
-        return QProxyStyle::pixelMetric(m, option, w);
+            return std::max(StyleFocus::pixelMetric(m, option, w), w->height());
+        return StyleFocus::pixelMetric(m, option, w);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "VueCroix.h"
 #include "VueMaisons.h"
 
+#include "Annonceur.h"
 #include "Application.h"
 #include "Arcanes.h"
 #include "BoiteMessage.h"
@@ -35,6 +36,7 @@
 #include <QShortcut>
 #include <QWindow>
 
+#include <algorithm>
 #include <optional>
 
 namespace lunespiral {
@@ -78,6 +80,8 @@ TfrmLunespiral::TfrmLunespiral(const Collaborateurs& collaborateurs, QWidget* pa
     } catch (const ErreurReglages& e) {
         QTimer::singleShot(0, this, [e] { Application::signalerErreur(e); });
     }
+    annonceur_ = new Annonceur(this);
+    plateau_.annonceur = annonceur_;
     barre_ = new BarreInfo(this, images_);
     choix_ = new ChoixTirage(this);
     talon_ = new Talon(this, plateau_);
@@ -227,23 +231,47 @@ void TfrmLunespiral::creerControlesDynamiques() {
     talon_->creerCartes();
     connect(talon_, &Talon::carteCliquee, this, &TfrmLunespiral::AppelCliqueMain);
 
-    // Tab walks the spread choices, then the deck, then the bottom bar.
-    QWidget* precedent = nullptr;
-    auto suivant = [&precedent](QWidget* w) {
-        if (precedent) setTabOrder(precedent, w);
-        precedent = w;
-    };
-    for (QWidget* w : choix_->ordreTabulation()) suivant(w);
-    for (int k = 1; k <= nbArcanes; ++k) suivant(plateau_.cartesTalon[k]);
-    for (const char* nom :
-         {"TSBAide", "TSBAbout", "TSBIconify", "TSBQuit", "TSBArcanes", "SBNumerosDeLaChance",
-          "SBConfigurationNumerosDeLaChance", "panelNouveauTirage"})
-        suivant(controle<QWidget>(nom));
+    ordonnerTabulation();
 
     // Pictures always lie under panels and text boxes, and among themselves the later ones
     // above the earlier ones.
     const auto images = findChildren<ImageControle*>(QString(), Qt::FindDirectChildrenOnly);
     for (auto it = images.rbegin(); it != images.rend(); ++it) (*it)->lower();
+}
+
+void TfrmLunespiral::ordonnerTabulation() {
+    // Tab walks the spread choices, then the deck; once a spread is complete, its texts in
+    // reading order and the laid cards that choose a house or a horizon, in the order of their
+    // places. Then the information field and the bottom bar. Hidden controls are passed over.
+    std::vector<QWidget*> ordre = choix_->ordreTabulation();
+    ordre.reserve(64);
+    const bool termine = etat_.tirageTermine() && !choix_->visible() && talon_->surLaTable();
+    auto ajouter = [&ordre](const auto& controles) {
+        for (QWidget* w : controles)
+            if (std::find(ordre.begin(), ordre.end(), w) == ordre.end()) ordre.push_back(w);
+    };
+    if (termine) {
+        ajouter(vue(etat_.typeTirage()).textes());
+        ajouter(talon_->cartesAChoisir(etat_));
+    }
+    ajouter(talon_->cartes());
+    for (VueResultat* v : vues()) ajouter(v->textes());
+    ajouter(barre_->ordreTabulation());
+    // Only the links that change are set: Qt walks the whole chain for each. And Qt leaves out
+    // of the chain what takes no focus at this moment (a card not yet dealt, an empty
+    // information field): such a control takes its place for the time it is chained.
+    for (std::size_t i = 1; i < ordre.size(); ++i) {
+        QWidget* avant = ordre[i - 1];
+        QWidget* apres = ordre[i];
+        if (avant->nextInFocusChain() == apres) continue;
+        const Qt::FocusPolicy politiqueAvant = avant->focusPolicy();
+        const Qt::FocusPolicy politiqueApres = apres->focusPolicy();
+        if (politiqueAvant == Qt::NoFocus) avant->setFocusPolicy(Qt::TabFocus);
+        if (politiqueApres == Qt::NoFocus) apres->setFocusPolicy(Qt::TabFocus);
+        setTabOrder(avant, apres);
+        avant->setFocusPolicy(politiqueAvant);
+        apres->setFocusPolicy(politiqueApres);
+    }
 }
 
 void TfrmLunespiral::relierEvenements() {
@@ -454,8 +482,10 @@ VueResultat& TfrmLunespiral::vue(TypeTirage type) const {
 }
 
 void TfrmLunespiral::CommencerTirage(TypeTirage type, bool auClavier) {
-    // 1. and 2.
+    // 1. and 2. Whoever chose with Enter picks with Enter: the emblem lets the focus go, so
+    // that it does not wander through the bottom bar while the chooser goes.
     CalculerPositions();
+    if (auClavier && focusWidget()) focusWidget()->clearFocus();
     choix_->cacher();
     mosaique_.cacher();
 
@@ -464,12 +494,18 @@ void TfrmLunespiral::CommencerTirage(TypeTirage type, bool auClavier) {
 
     // 4. and 6. The deck, face down where the view of the spread wants it.
     talon_->presenter(vue(type), chaines_);
-    // Whoever chose with Enter picks with Enter: the keyboard moves on to the deck, instead of
-    // following the hidden chooser to the bottom bar.
-    if (auClavier) talon_->prendreFocusClavier();
+    ordonnerTabulation();
     // 5. The bar's description of the lucky numbers goes with the numbers it describes: numbers
     // shown by an OK after an abandoned reading are replaced here, and so is their description.
-    barre_->afficherInfo(type == TypeTirage::DixMaisons ? chaines_.msgTirez10 : chaines_.msgTirez4);
+    const QString consigne =
+        type == TypeTirage::DixMaisons ? chaines_.msgTirez10 : chaines_.msgTirez4;
+    barre_->afficherInfo(consigne);
+    annonceur_->annoncer(choix_->nomDuTirage(type) + QStringLiteral(". ") + consigne);
+    // The keyboard moves on to the deck, once the spread and what to do are said.
+    if (auClavier) {
+        annonceur_->dire();
+        talon_->prendreFocusClavier();
+    }
     vue(type).choisie();
 }
 
@@ -482,33 +518,53 @@ void TfrmLunespiral::AppelCliqueMain(int d) {
     case EtatTirage::Effet::ChoixMaison:
     case EtatTirage::Effet::ChoixHorizon:
         vue(type).choisir(clic.emplacement);
+        annonceur_->annoncer(vue(type).nomDeLaPlace(clic.emplacement) + QStringLiteral(". ") +
+                             vue(type).texteDeLaPlace(clic.emplacement));
         return;
     case EtatTirage::Effet::CartePosee:
         break;
     }
+    const bool auClavier = talon_->aLeFocus();
+    // The last card leaves the fan without handing the focus to the next one: once the spread
+    // is complete the focus goes to its first text.
+    if (clic.termine) talon_->lacherFocus();
     const QPoint position = vue(type).position(clic.emplacement);
-    talon_->poser(d, clic.emplacement, clic.carte, position, type == TypeTirage::EnCroix, chaines_);
+    talon_->poser(d, clic.emplacement, clic.carte, position, type == TypeTirage::EnCroix, chaines_,
+                  vue(type).nomDeLaPlace(clic.emplacement));
     vue(type).cartePosee(clic.emplacement, position);
-    if (clic.termine) terminerTirage();
+    if (clic.termine) terminerTirage(auClavier);
 }
 
-void TfrmLunespiral::terminerTirage() {
+void TfrmLunespiral::terminerTirage(bool auClavier) {
     // The cards not picked leave the table; the view shows the result drawn by the reading state
     // as the last card was laid; the cross shows its lucky numbers at once, the others say
     // what to click.
-    const bool auClavier = talon_->aLeFocus();
+    const TypeTirage type = etat_.typeTirage();
+    VueResultat& v = vue(type);
+    talon_->lacherFocus();
     talon_->retirerNonPosees(etat_);
-    vue(etat_.typeTirage()).terminer();
+    annonceur_->annoncer(chaines_.texte(Cle::tirageTermine).arg(choix_->nomDuTirage(type)));
     // The cross's synthesis card rides to the centre on a deck card that was not picked, drawn
     // by the reading state as the last card was laid.
     if (const int porteur = etat_.porteurSynthese())
         talon_->poser(porteur, 5, etat_.carteDeLEmplacement(5),
-                      vue(TypeTirage::EnCroix).position(5), true, chaines_,
+                      vue(TypeTirage::EnCroix).position(5), true, chaines_, v.nomDeLaPlace(5),
                       chaines_.motPsyche + QStringLiteral(" - "));
-    if (auClavier) talon_->rendreFocus(etat_, vue(etat_.typeTirage()).emplacementAffiche());
+    // A laid card that chooses its house or horizon reads that place's text when the keyboard
+    // comes to it.
+    int place = 0;
+    for (ImageControle* carte : talon_->cartesAChoisir(etat_))
+        carte->setAccessibleDescription(v.texteDeLaPlace(++place));
+    ordonnerTabulation();
     barre_->boutonNumeros()->show();
     barre_->boutonNumeros()->setChecked(etat_.numerosAffiches());
     afficherNumerosChance();
+    // The reading starts with its first text, read out as it takes the focus, after what the
+    // completion brought.
+    v.terminer([this, &v, auClavier] {
+        annonceur_->dire();
+        v.textes().front()->setFocus(auClavier ? Qt::TabFocusReason : Qt::MouseFocusReason);
+    });
     DessinerEtoiles();
 }
 
@@ -560,6 +616,7 @@ void TfrmLunespiral::montrerNumerosChance() {
 
 void TfrmLunespiral::afficherNumerosChance() {
     barre_->afficherNumeros(etat_, chaines_);
+    if (etat_.numerosAffiches()) annonceur_->annoncer(barre_->informations()->accessibleName());
 }
 
 void TfrmLunespiral::ouvrirArcanes(int carte) {

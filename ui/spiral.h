@@ -23,6 +23,7 @@
 
 namespace lunespiral {
 
+class Annonceur;
 class BarreInfo;
 class ChoixTirage;
 class FenetreArcanes;
@@ -100,7 +101,9 @@ private:
     // `auClavier`: chosen from the keyboard, which then goes on to the deck.
     void CommencerTirage(TypeTirage type, bool auClavier = false);
     void AppelCliqueMain(int d);
-    void terminerTirage();
+    // `auClavier`: the last card was laid from the keyboard.
+    void terminerTirage(bool auClavier);
+    void ordonnerTabulation();
     void panelNouveauTirageClick();
     void effacerResultats();
     void panelInformationsDblClick();
@@ -133,6 +136,7 @@ private:
     QSize tailleDisposee_; // the size the window was last laid out for
     Plateau plateau_;
     int hauteurPhraseGlobale_ = 0;
+    Annonceur* annonceur_ = nullptr;
     BarreInfo* barre_ = nullptr;
     ChoixTirage* choix_ = nullptr;
     Talon* talon_ = nullptr;

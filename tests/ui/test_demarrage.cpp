@@ -224,10 +224,12 @@ private slots:
         const QString annuler = QCoreApplication::translate("QPlatformTheme", "Cancel");
         traduireQt(langueAnglais);
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), annuler);
+        QCOMPARE(QLocale().language(), QLocale::English);
         if (!QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
                                QStringLiteral("/qtbase_fr.qm")))
             QSKIP("Qt's translations are not installed");
         traduireQt(langueFrancais);
+        QCOMPARE(QLocale().language(), QLocale::French);
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"),
                  QStringLiteral("Annuler"));
     }

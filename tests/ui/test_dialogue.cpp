@@ -12,6 +12,7 @@
 #include "Panneau.h"
 #include "mdlChance.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -329,18 +330,23 @@ private slots:
         QCOMPARE(crochet, 1);
     }
 
+    // The keyboard's order, each control named as a screen reader says it: the scroll bars by
+    // the titles above them.
     void ordreDuFocus() {
         Banc banc;
+        banc.dialogue.ouvrir();
         QStringList ordre;
         QWidget* w = banc.bouton("Button1");
         do {
-            ordre << w->objectName();
+            ordre << w->objectName() + QStringLiteral(": ") +
+                         QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
             do w = w->nextInFocusChain();
             while (!(w->focusPolicy() & Qt::TabFocus) || w->objectName().isEmpty());
         } while (w != banc.bouton("Button1"));
-        QCOMPARE(ordre,
-                 QStringList({"Button1", "ScrollBarValeurMinimale", "scrollBarValeurMaximale",
-                              "scrollBarNombreNumeros", "buttonAnnuler"}));
+        QCOMPARE(ordre, QStringList({"Button1: OK", "ScrollBarValeurMinimale: Valeur minimale",
+                                     "scrollBarValeurMaximale: Valeur maximale",
+                                     "scrollBarNombreNumeros: Nombre de numéros",
+                                     "buttonAnnuler: ANNULER"}));
     }
 
     void tailleALEcran() {

@@ -683,9 +683,10 @@ class TestEndurance : public QObject {
         if (active && focus == c<QWidget>("TSBIconify")) touche = Qt::Key_Tab;
         noter(QStringLiteral("key %1 on %2")
                   .arg(QKeySequence(touche).toString(), focus ? focus->objectName() : "nothing"));
-        // Space presses a tool button; Enter does not.
+        // Enter and Space press what acts; a text of the reading or the information field,
+        // which the keyboard reaches to read them, do nothing.
         const bool agit = active && focus && focus->window() == f_.principale &&
-                          !(qobject_cast<QToolButton*>(focus) && touche != Qt::Key_Space);
+                          !qobject_cast<Memo*>(focus) && focus != c<QWidget>("panelInformations");
         if (!agit) {
             const Instantane avant = instantane();
             taper(f_.principale, touche);

@@ -2,16 +2,20 @@
 // 1920 x 1080 (the test runs once on each).
 
 #include "AccesFenetre.h"
+#include "Annonceur.h"
 #include "Application.h"
 #include "Arcanes.h"
 #include "BoiteMessage.h"
 #include "Chaines.h"
 #include "Cp1252.h"
+#include "Demarrage.h"
 #include "DonneesEssai.h"
 #include "Globales.h"
 #include "Horloge.h"
 #include "Langue.h"
+#include "Libelles.h"
 #include "MagasinReglages.h"
+#include "MarqueFocus.h"
 #include "NumerosChance.h"
 #include "OptionsChance.h"
 #include "ServiceImages.h"
@@ -23,10 +27,12 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -40,6 +46,26 @@ namespace {
 
 QString ecran() {
     return qEnvironmentVariable("LUNESPIRAL_ECRAN", QStringLiteral("800x600"));
+}
+
+// Contrast of two colours as the accessibility guidelines measure it, from 1 to 21.
+double contraste(const QColor& a, const QColor& b) {
+    auto luminance = [](const QColor& c) {
+        auto lineaire = [](double v) {
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * lineaire(c.redF()) + 0.7152 * lineaire(c.greenF()) +
+               0.0722 * lineaire(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Every accessible object of the tree under `racine`.
+void parcourir(QAccessibleInterface* racine, const std::function<void(QAccessibleInterface*)>& f) {
+    f(racine);
+    for (int i = 0; i < racine->childCount(); ++i)
+        if (QAccessibleInterface* enfant = racine->child(i)) parcourir(enfant, f);
 }
 
 } // namespace
@@ -846,21 +872,19 @@ private slots:
         QVERIFY(carteTalon(f_, 2)->hasFocus());
         touche(Qt::Key_Space);
         QVERIFY(etat_.carteRetournee(2));
-        QCOMPARE(QAccessible::queryAccessibleInterface(carteTalon(f_, 2))->text(QAccessible::Name),
-                 carteTalon(f_, 2)->toolTip());
         for (int n = 0; n < 3; ++n) touche(Qt::Key_Enter);
         QVERIFY(etat_.bohemiensTermines());
-        // Complete: the focus is on the card of the horizon on show, not on the bottom bar, and
-        // Enter on another card shows that one's horizon.
+        // Complete: the focus is on the text on show, not on the bottom bar; Tab goes on to the
+        // laid cards, and Enter on another card shows that one's horizon.
+        QCOMPARE(QApplication::focusWidget(), c<Memo>("panelCentralBohemien"));
+        touche(Qt::Key_Tab);
         const int courant = etat_.tirageBohemiens().horizonCourant;
         auto* focus = qobject_cast<ImageControle*>(QApplication::focusWidget());
         QVERIFY(focus && etat_.carteRetournee(focus->tag()) && focus->focusClavier());
-        QCOMPARE(etat_.emplacementDeCarte(TypeTirage::Bohemiens, focus->tag()), courant);
-        touche(courant == 4 ? Qt::Key_Left : Qt::Key_Right); // the row ends at the fourth
+        QCOMPARE(etat_.emplacementDeCarte(TypeTirage::Bohemiens, focus->tag()), 1);
+        if (courant == 1) touche(Qt::Key_Right);
         touche(Qt::Key_Enter);
         QVERIFY(etat_.tirageBohemiens().horizonCourant != courant);
-        QCOMPARE(c<Memo>("panelCentralBohemien")->accessibleName(),
-                 etiquetteHorizon(f_, etat_.tirageBohemiens().horizonCourant)->text());
 
         // "Nouveau tirage" shows the focus when the keyboard brings it there, not after a click.
         auto* nouveau = c<Panneau>("panelNouveauTirage");
@@ -927,6 +951,284 @@ private slots:
                      qPrintable(QStringLiteral("house %1, key %2").arg(p.depuis).arg(p.fleche)));
         }
         nouveauTirage();
+    }
+
+    // What a screen reader finds in each complete spread, in both languages: the spread chosen
+    // and each card turned announced with its place; the focus on the first text once complete
+    // and Tab through the whole reading in order, each text a paragraph named by its heading
+    // whose text interface gives it whole, in its language; laid cards that choose a place are
+    // buttons with Press that read that place's text; one focused object at a time; every
+    // control named, with a role that never depends on its focus.
+    void lecteurDEcran_data() {
+        QTest::addColumn<QString>("embleme");
+        QTest::addColumn<int>("langueLue");
+        for (int l : {langueFrancais, langueAnglais})
+            for (const char* e :
+                 {"imageTirageEnCroix", "imageTirageDixMaisons", "imageTirageBohemiens"})
+                QTest::newRow(qPrintable(QStringLiteral("%1-%2").arg(e).arg(l))) << e << l;
+    }
+
+    void lecteurDEcran() {
+        QFETCH(QString, embleme);
+        QFETCH(int, langueLue);
+        const bool fr = langueLue == langueFrancais;
+        choisirLangue(langueLue);
+        traduireQt(langueLue);
+        nouveauTirage();
+        QApplication::setActiveWindow(f_);
+        QCoreApplication::processEvents(); // what earlier tests had the window say is said
+        QSignalSpy annonces(f_->findChild<Annonceur*>(), &Annonceur::annonce);
+        auto derniere = [&annonces] { return annonces.last().at(0).toString(); };
+        auto nomDe = [](QWidget* w) {
+            return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+        };
+        const QString press = QAccessibleActionInterface::pressAction();
+
+        // Pressed as a screen reader presses it, whatever its focus: the keyboard goes to the deck.
+        auto* image = c<ImageControle>(qPrintable(embleme));
+        QAccessibleInterface* choix = QAccessible::queryAccessibleInterface(image);
+        image->setFocusPolicy(Qt::NoFocus);
+        QCOMPARE(choix->role(), QAccessible::Button);
+        image->setFocusPolicy(Qt::TabFocus);
+        QVERIFY(choix->actionInterface()->actionNames().contains(press));
+        choix->actionInterface()->doAction(press);
+        const TypeTirage type = etat_.typeTirage();
+        const QString consigne = type == TypeTirage::DixMaisons ? chainesDe(langueLue).msgTirez10
+                                                                : chainesDe(langueLue).msgTirez4;
+        QCOMPARE(derniere(), choix->text(QAccessible::Name) + QStringLiteral(". ") + consigne);
+
+        // Each place as it is said, and each card.
+        const char* const croix[2][5] = {
+            {"on the left", "at the top", "on the right", "at the bottom", "in the centre"},
+            {"à gauche", "en haut", "à droite", "en bas", "au centre"}};
+        const char* const horizons[2][4] = {
+            {"In 1 month", "In 3 months", "In 6 months", "In 1 year"},
+            {"D'ici 1 mois", "D'ici 3 mois", "Dans 6 mois", "Dans 1 an"}};
+        auto place = [&](int n) {
+            if (type == TypeTirage::EnCroix) return QString::fromUtf8(croix[fr][n - 1]);
+            if (type == TypeTirage::Bohemiens) return QString::fromUtf8(horizons[fr][n - 1]);
+            return (fr ? QStringLiteral("Maison %1 – ") : QStringLiteral("House %1 – ")).arg(n) +
+                   versQString(nomMaison(n, langueLue));
+        };
+        auto carte = [&](int numero) {
+            return (fr ? QStringLiteral("Arcane %1 – ") : QStringLiteral("Card %1 – "))
+                       .arg(numero) +
+                   versQString(nomArcane(numero, langueLue));
+        };
+
+        // Enter lays the card under the focus, which shows whole over its neighbours; each card
+        // is announced as it turns.
+        while (!etat_.tirageTermine()) {
+            auto* focus = qobject_cast<ImageControle*>(QApplication::focusWidget());
+            QVERIFY(focus && focus->image() == QLatin1String("picFond"));
+            const QPoint bord = focus->geometry().topRight() + QPoint(-2, focus->height() / 2);
+            QCOMPARE(f_->childAt(bord), focus);
+            QTest::keyClick(focus, Qt::Key_Return);
+            const int n = etat_.nbCartesPosees();
+            QVERIFY2(derniere().startsWith(carte(etat_.carteDeLEmplacement(n)) +
+                                           QStringLiteral(", ") + place(n) + QStringLiteral(".")),
+                     qPrintable(derniere()));
+        }
+        const QString fin = choix->text(QAccessible::Name) +
+                            (fr ? QStringLiteral(" terminé.") : QStringLiteral(" complete."));
+        QVERIFY2(derniere().contains(fin), qPrintable(derniere()));
+
+        // The texts in reading order, each named by its heading, with the text it shows.
+        std::vector<std::tuple<QWidget*, QString, QString>> textes;
+        const QString tiret = QStringLiteral(" – ");
+        if (type == TypeTirage::EnCroix) {
+            const TextesCroix& t = etat_.textesCroix();
+            const auto& cartes = etat_.tirageCroix().cartes;
+            auto nom = [&](int n) { return versQString(nomArcane(cartes[n], langueLue)); };
+            const QString et = fr ? QStringLiteral(" et ") : QStringLiteral(" and ");
+            const char* const domaines[2][4] = {
+                {"Projects", "Love", "Health", "Relationships"},
+                {"Projets", "Amour", "Santé", "Relations personnelles"}};
+            const char* const memos[2][4] = {
+                {"memoPresentProjets", "memoPresentAmour", "memoPresentSante",
+                 "memoPresentRelPerso"},
+                {"memoFuturProjets", "memoFuturAmour", "memoFuturSante", "memoFuturRelPerso"}};
+            for (int cote = 0; cote < 2; ++cote) {
+                const QString titre =
+                    cote == 0 ? (fr ? "Présent" : "Present") : (fr ? "Futur" : "Future");
+                textes.emplace_back(c<Memo>(cote == 0 ? "superMemoPresent" : "superMemoFutur"),
+                                    titre + tiret + nom(2 * cote + 1) + et + nom(2 * cote + 2),
+                                    versQString(cote == 0 ? t.synthesePresent : t.syntheseFutur));
+                for (int d = 1; d <= 4; ++d)
+                    textes.emplace_back(
+                        c<Memo>(memos[cote][d - 1]),
+                        titre + tiret + QString::fromUtf8(domaines[fr][d - 1]),
+                        versQString(cote == 0 ? t.domainesPresent[d] : t.domainesFutur[d]));
+            }
+            textes.emplace_back(
+                c<Memo>("memoPhraseGlobale"),
+                (fr ? QStringLiteral("Psyché Globale") : QStringLiteral("Psychical Energy")) +
+                    tiret + nom(5),
+                versQString(t.phraseGlobale));
+        } else if (type == TypeTirage::DixMaisons) {
+            const int h = etat_.tirageMaisons().maisonCourante;
+            textes.emplace_back(c<Memo>("panelPhraseMaison"), place(h),
+                                versQString(etat_.textesMaisons()[h]));
+        } else {
+            const int n = etat_.tirageBohemiens().horizonCourant;
+            textes.emplace_back(c<Memo>("panelCentralBohemien"), place(n),
+                                versQString(etat_.textesHorizons()[n]));
+        }
+        QCOMPARE(QApplication::focusWidget(), std::get<0>(textes.front()));
+        const QString langueTexte =
+            fr ? QStringLiteral("language:fr") : QStringLiteral("language:en");
+        for (const auto& [memo, titre, texte] : textes) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(memo);
+            QCOMPARE(a->role(), QAccessible::Paragraph);
+            QCOMPARE(a->text(QAccessible::Name), titre);
+            QAccessibleTextInterface* ti = a->textInterface();
+            QVERIFY(ti);
+            QCOMPARE(ti->characterCount(), static_cast<int>(texte.size()));
+            QCOMPARE(ti->text(0, ti->characterCount()), texte);
+            // A screen reader reads the line at the start as the box takes the focus: the whole.
+            int debut = -1, finLigne = -1;
+            QCOMPARE(ti->textAtOffset(0, QAccessible::LineBoundary, &debut, &finLigne), texte);
+            QVERIFY(ti->attributes(0, &debut, &finLigne).startsWith(langueTexte));
+            QCOMPARE(ti->text(-5, 1000), texte); // offsets out of range are kept within the text
+        }
+
+        // The laid cards: those that choose a place are buttons reading that place's text.
+        std::vector<QWidget*> posees(static_cast<std::size_t>(nbCartesDuTirage(type)));
+        for (int d = 1; d <= 22; ++d) {
+            if (!etat_.carteRetournee(d)) continue;
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(carteTalon(f_, d));
+            if (type == TypeTirage::EnCroix) {
+                QCOMPARE(a->role(), QAccessible::Graphic);
+                QVERIFY(!a->actionInterface()->actionNames().contains(press));
+                continue;
+            }
+            const int n = etat_.emplacementDeCarte(type, d);
+            posees[static_cast<std::size_t>(n - 1)] = carteTalon(f_, d);
+            QCOMPARE(a->role(), QAccessible::Button);
+            QVERIFY(a->actionInterface()->actionNames().contains(press));
+            QCOMPARE(a->text(QAccessible::Name),
+                     carte(etat_.carteDeLEmplacement(n)) + QStringLiteral(", ") + place(n));
+            QCOMPARE(a->text(QAccessible::Description),
+                     versQString(type == TypeTirage::DixMaisons ? etat_.textesMaisons()[n]
+                                                                : etat_.textesHorizons()[n]));
+        }
+        if (type == TypeTirage::EnCroix) {
+            QVERIFY2(derniere().contains(QStringLiteral("– ") +
+                                         carte(etat_.carteDeLEmplacement(5)) +
+                                         QStringLiteral(", ") + place(5)),
+                     qPrintable(derniere()));
+            QVERIFY(nomDe(c<Panneau>("panelInformations"))
+                        .startsWith(chainesDe(langueLue).titreNumerosChance));
+            QVERIFY(derniere().contains(nomDe(c<Panneau>("panelInformations"))));
+        } else {
+            posees.erase(std::remove(posees.begin(), posees.end(), nullptr), posees.end());
+        }
+
+        // Tab walks the reading, then the bottom bar, and comes back to the first text; one
+        // object has the focus at a time, and each has a name.
+        std::vector<QWidget*> attendu;
+        for (const auto& t : textes) attendu.push_back(std::get<0>(t));
+        if (type != TypeTirage::EnCroix)
+            attendu.insert(attendu.end(), posees.begin(), posees.end());
+        if (!c<Panneau>("panelInformations")->text().isEmpty())
+            attendu.push_back(c<Panneau>("panelInformations"));
+        for (const char* nom :
+             {"TSBAide", "TSBAbout", "TSBIconify", "TSBQuit", "TSBArcanes", "SBNumerosDeLaChance",
+              "SBConfigurationNumerosDeLaChance", "panelNouveauTirage"})
+            attendu.push_back(c<QWidget>(nom));
+        QAccessibleInterface* fenetre = QAccessible::queryAccessibleInterface(f_);
+        for (QWidget* w : attendu) {
+            QCOMPARE(QApplication::focusWidget(), w);
+            int focalises = 0;
+            parcourir(fenetre,
+                      [&focalises](QAccessibleInterface* a) { focalises += a->state().focused; });
+            QCOMPARE(focalises, 1);
+            QVERIFY2(!nomDe(w).isEmpty(), qPrintable(w->objectName()));
+            QTest::keyClick(w, Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), std::get<0>(textes.front()));
+        // "Nouveau tirage" is a button like the others.
+        QCOMPARE(QAccessible::queryAccessibleInterface(c<Panneau>("panelNouveauTirage"))->role(),
+                 QAccessible::Button);
+
+        // Every control a screen reader can act on or reach with Tab says what it is.
+        parcourir(fenetre, [&](QAccessibleInterface* a) {
+            const auto* w = qobject_cast<const QWidget*>(a->object());
+            if (a->state().invisible || !w) return;
+            if (a->role() == QAccessible::Button || (w->focusPolicy() & Qt::TabFocus))
+                QVERIFY2(!a->text(QAccessible::Name).isEmpty(), qPrintable(w->objectName()));
+        });
+
+        // Another house or horizon, chosen with Enter, is announced with its text.
+        if (type != TypeTirage::EnCroix) {
+            const int courant = type == TypeTirage::DixMaisons
+                                    ? etat_.tirageMaisons().maisonCourante
+                                    : etat_.tirageBohemiens().horizonCourant;
+            const int autre = courant == 1 ? 2 : 1;
+            posees[static_cast<std::size_t>(autre - 1)]->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+            QCoreApplication::processEvents();
+            const QString texte =
+                versQString(type == TypeTirage::DixMaisons ? etat_.textesMaisons()[autre]
+                                                           : etat_.textesHorizons()[autre]);
+            QVERIFY2(derniere().startsWith(place(autre) + QStringLiteral(". ") + texte),
+                     qPrintable(derniere()));
+        }
+        // Enter presses a button of the bar as Space does.
+        BoiteMessage::reponsesSuivantes({false});
+        boites_.clear();
+        QTest::keyClick(c<QWidget>("TSBQuit"), Qt::Key_Return);
+        QCOMPARE(boites_, QStringList{chainesDe(langueLue).msgQuitter});
+        choisirLangue(langueFrancais);
+        traduireQt(langueFrancais);
+    }
+
+    // Every text of a reading reads at 4.5:1 at least against its box, the bar's "N" and "C" at
+    // 3:1 against the bar. The focus mark's two rings differ by 9:1, so that one of them stands
+    // out by 3:1 from whatever lies beside it.
+    void contrastesDuDessin() {
+        struct Paire {
+            QString nom;
+            QColor avant, fond;
+            double minimum;
+        };
+        std::vector<Paire> paires;
+        QStringList vus;
+        for (const char* nom :
+             {"superMemoPresent", "memoPresentProjets", "memoPresentAmour", "memoPresentSante",
+              "memoPresentRelPerso", "superMemoFutur", "memoFuturProjets", "memoFuturAmour",
+              "memoFuturSante", "memoFuturRelPerso", "memoPhraseGlobale", "panelPhraseMaison",
+              "panelCentralBohemien"}) {
+            const Memo* m = c<Memo>(nom);
+            paires.push_back(
+                {nom, m->palette().color(QPalette::Text), m->palette().color(QPalette::Base), 4.5});
+            vus << nom;
+        }
+        for (const char* nom : {"panelTitrePresentCroix", "panelTitreFuturCroix", "panelNomMaison",
+                                "panelInformations", "panelChooseTirage"}) {
+            const Panneau* p = c<Panneau>(nom);
+            paires.push_back({nom, p->palette().color(QPalette::WindowText), p->couleur(), 4.5});
+        }
+        for (const char* nom : {"SBNumerosDeLaChance", "SBConfigurationNumerosDeLaChance"})
+            paires.push_back({nom, c<QWidget>(nom)->palette().color(QPalette::ButtonText),
+                              c<Panneau>("panelInfo")->couleur(), 3});
+        paires.push_back({"focus mark", marqueFocusClaire, marqueFocusSombre, 9});
+        // No text of the reading is left out of the table; the texts of the windows over the
+        // main window (the arcana's pages) read at 4.5:1 too.
+        for (const Memo* m : f_->findChildren<Memo*>()) {
+            if (m->window() != f_)
+                paires.push_back({m->objectName(), m->palette().color(QPalette::Text),
+                                  m->palette().color(QPalette::Base), 4.5});
+            else
+                QVERIFY2(vus.contains(m->objectName()), qPrintable(m->objectName()));
+        }
+        QStringList faibles;
+        for (const Paire& p : paires)
+            if (contraste(p.avant, p.fond) < p.minimum)
+                faibles << QStringLiteral("%1 %2 on %3: %4")
+                               .arg(p.nom, p.avant.name(), p.fond.name())
+                               .arg(contraste(p.avant, p.fond), 0, 'f', 2);
+        QVERIFY2(faibles.isEmpty(), qPrintable(faibles.join(QStringLiteral("; "))));
     }
 
     void quitter() {
