@@ -547,15 +547,22 @@ int Journal::verifier() {
         const QSqlDatabase base = QSqlDatabase::database(connexion_, false);
         try {
             // The whole file is read once: damage found now is set aside before anything is
-            // written over it.
+            // written over it. One read transaction, so that all is seen as of one moment:
+            // read statement by statement, another instance's first keep committed in between
+            // shows a marked schema without its mark, and a sound journal would be set aside.
+            executer(base, QStringLiteral("BEGIN"));
             controle = valeurUnique(base, QStringLiteral("PRAGMA quick_check")).toString();
             marque = valeurUnique(base, QStringLiteral("PRAGMA application_id")).toInt();
             version = valeurUnique(base, QStringLiteral("PRAGMA user_version")).toInt();
-            QSqlQuery requete = executer(
-                base, QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table'"));
-            while (requete.next()) tables << requete.value(0).toString();
+            {
+                QSqlQuery requete = executer(
+                    base, QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table'"));
+                while (requete.next()) tables << requete.value(0).toString();
+            }
+            executer(base, QStringLiteral("COMMIT"));
         } catch (const EchecSql& e) {
             echec = e;
+            QSqlQuery(base).exec(QStringLiteral("ROLLBACK"));
         }
     }
     const std::string chemin = QFile::encodeName(fichier_).toStdString();
