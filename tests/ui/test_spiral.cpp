@@ -682,7 +682,7 @@ private slots:
             for (int h = 1; h <= 10; ++h) QCOMPARE(posMaisons(f_, h), maisons[h - 1]);
             for (int d = 1; d <= 22; ++d)
                 QCOMPARE(carteTalon(f_, d)->pos(), QPoint(58 + 28 * (d - 1), 203));
-            QCOMPARE(c<Panneau>("panelCentralMaison")->pos(), QPoint(116, 214));
+            QCOMPARE(c<Panneau>("panelCentralMaison")->pos(), QPoint(116, 203));
             QCOMPARE(etiquetteMaison(f_, 1)->geometry(), QRect(58, 164, 90, 16));
             QCOMPARE(etiquetteMaison(f_, 10)->y(), 541);
         }
