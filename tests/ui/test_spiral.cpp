@@ -152,7 +152,12 @@ private slots:
         const QSize taille = QGuiApplication::primaryScreen()->size();
         echelleX = taille.width() * 0.00125;
         echelleY = taille.height() / 600.0;
-        BoiteMessage::observer([this](const QString& t) { boites_ << t; });
+        BoiteMessage::observer([this](const QString& t) {
+            boites_ << t;
+            // A box with no answer queued would wait for a user that never comes: stop here.
+            if (!BoiteMessage::reponsesEnAttente())
+                qFatal("a message box with no answer queued: %s", qPrintable(t));
+        });
         f_ = new TfrmLunespiral({etat_, Hasard::commun(), Textes::communs(), optionsChance(),
                                  ServiceImages::instance()});
         f_->fermerProgramme = [this] { ++fermetures_; };
