@@ -3,7 +3,6 @@
 #include "Design.h"
 #include "Globales.h"
 #include "Langue.h"
-#include "Libelles.h"
 #include "Memo.h"
 
 namespace lunespiral {
@@ -12,7 +11,9 @@ namespace {
 
 // clang-format off
 const Controle design[] = {
-    {.nom = "panelCentralBohemien", .genre = Genre::Memo, .geometrie = {58, 246, 681, 285}, .fond = 0xFF80C0, .police = {Famille::Serif, 32, true, 0x800040}, .visible = false},
+    {.nom = "panelCentralBohemien", .genre = Genre::Memo, .geometrie = {58, 246, 681, 259}, .fond = 0xFF80C0, .police = {Famille::Serif, 32, true, 0x800040}, .visible = false},
+    // The hidden card the horizon's text was read with, under it.
+    {.nom = "panelCompagnonBohemien", .genre = Genre::Panneau, .geometrie = {58, 505, 681, 26}, .fond = 0xFF80C0, .police = {Famille::Serif, 18, false, 0x800040}, .visible = false, .exterieur = Panneau::Biseau::Aucun},
 };
 // clang-format on
 
@@ -20,7 +21,7 @@ const Controle design[] = {
 
 VueBohemiens::VueBohemiens(QWidget* fenetre, const EtatTirage& etat, const Plateau& plateau,
                            const Chaines& chaines)
-    : VueResultat(fenetre, etat, plateau, chaines) {
+    : VueResultat(fenetre, TypeTirage::Bohemiens, etat, plateau, chaines) {
     setObjectName(QStringLiteral("vueBohemiens"));
 }
 
@@ -70,27 +71,19 @@ void VueBohemiens::afficherHorizon(int n, const std::function<void()>& avantLeTe
     texte->show();
     if (avantLeTexte) avantLeTexte();
     texte->setTexte(texteDeLaPlace(n));
-}
-
-QString VueBohemiens::nomDeLaPlace(int n) const {
-    // "Dans 1 an": the caption's trailing dots are for the eye only.
-    QString nom = versQString(nomHorizon(n, langueParlee(chaines_.langue)));
-    while (nom.endsWith(QLatin1Char('.'))) nom.chop(1);
-    return nom;
-}
-
-QString VueBohemiens::texteDeLaPlace(int n) const {
-    return versQString(etat_.textesHorizons()[n]);
+    auto* compagnon = controle<Panneau>("panelCompagnonBohemien");
+    compagnon->setText(compagnonDeLaPlace(n));
+    compagnon->show();
 }
 
 void VueBohemiens::effacer() {
     rangerEtiquettes(etiquettes_);
     controle<Memo>("panelCentralBohemien")->hide();
+    controle<Panneau>("panelCompagnonBohemien")->hide();
 }
 
 void VueBohemiens::appliquerLegendes() {
-    for (int n = 1; n <= nbHorizons; ++n)
-        etiquettes_[n]->setText(versQString(nomHorizon(n, chaines_.langue)));
+    for (int n = 1; n <= nbHorizons; ++n) etiquettes_[n]->setText(chaines_.mot(place(n).legende));
 }
 
 } // namespace lunespiral

@@ -10,10 +10,11 @@ namespace {
 
 // clang-format off
 const Controle design[] = {
-    {.nom = "panelCentralMaison", .genre = Genre::Panneau, .geometrie = {110, 248, 567, 143}, .fond = 0xFF8040, .visible = false, .focus = Qt::ClickFocus, .nature = Panneau::Nature::Groupe},
+    {.nom = "panelCentralMaison", .genre = Genre::Panneau, .geometrie = {110, 248, 567, 165}, .fond = 0xFF8040, .visible = false, .focus = Qt::ClickFocus, .nature = Panneau::Nature::Groupe},
     {.nom = "imageMaisonCourante", .genre = Genre::Image, .parent = "panelCentralMaison", .geometrie = {10, 10, 109, 125}},
     {.nom = "panelNomMaison", .genre = Genre::Panneau, .parent = "panelCentralMaison", .geometrie = {124, 10, 433, 27}, .fond = 0xFFC1A4, .police = {Famille::Sans, 16, true}, .exterieur = Panneau::Biseau::Enfonce, .interieur = Panneau::Biseau::Enfonce, .nature = Panneau::Nature::Titre},
     {.nom = "panelPhraseMaison", .genre = Genre::Memo, .parent = "panelCentralMaison", .geometrie = {124, 40, 433, 97}, .fond = 0xFFC1A4, .police = {Famille::Serif, 19, true, 0x004080}, .defilement = true},
+    {.nom = "panelCompagnonMaison", .genre = Genre::Panneau, .parent = "panelCentralMaison", .geometrie = {124, 139, 433, 20}, .fond = 0xFFC1A4, .police = {Famille::Serif, 14, false, 0x004080}, .exterieur = Panneau::Biseau::Aucun},
 };
 // clang-format on
 
@@ -21,7 +22,7 @@ const Controle design[] = {
 
 VueMaisons::VueMaisons(QWidget* fenetre, const EtatTirage& etat, const Plateau& plateau,
                        const Chaines& chaines)
-    : VueResultat(fenetre, etat, plateau, chaines) {
+    : VueResultat(fenetre, TypeTirage::DixMaisons, etat, plateau, chaines) {
     setObjectName(QStringLiteral("vueMaisons"));
 }
 
@@ -71,7 +72,7 @@ QPoint VueMaisons::placeDuTalon(int d) const {
 }
 
 void VueMaisons::cartePosee(int n, QPoint) {
-    etiquettes_[n]->setText(chaines_.nomsMaisons[n]);
+    etiquettes_[n]->setText(chaines_.mot(place(n).legende));
     etiquettes_[n]->show();
 }
 
@@ -88,29 +89,20 @@ void VueMaisons::afficherMaison(int h, const std::function<void()>& avantLeTexte
     auto* centre = controle<Panneau>("panelCentralMaison");
     auto* image = controle<ImageControle>("imageMaisonCourante");
     image->setImage(imageMaison(h));
-    image->setAccessibleName(chaines_.nomsMaisons[h]);
+    image->setAccessibleName(chaines_.mot(place(h).legende));
     auto* titre = controle<Panneau>("panelNomMaison");
-    titre->setText(chaines_.libellesMaisons[h]);
+    titre->setText(chaines_.mot(place(h).nom));
     titre->setAccessibleName(nomDeLaPlace(h));
     auto* texte = controle<Memo>("panelPhraseMaison");
     texte->setAccessibleName(nomDeLaPlace(h));
     centre->show();
     if (avantLeTexte) avantLeTexte();
     texte->setTexte(texteDeLaPlace(h));
+    controle<Panneau>("panelCompagnonMaison")->setText(compagnonDeLaPlace(h));
     for (int k = 1; k <= nbMaisons; ++k) colorer(plateau_.etiquettesNoms[k], false);
     colorer(plateau_.etiquettesNoms[h], true);
     for (int k = 1; k <= nbMaisons; ++k) colorer(etiquettes_[k], false);
     colorer(etiquettes_[h], true);
-}
-
-QString VueMaisons::nomDeLaPlace(int h) const {
-    // "Maison 3 – Parents": the arrow between number and name is for the eye only.
-    return QString(chaines_.libellesMaisons[h])
-        .replace(QStringLiteral(" <--> "), QStringLiteral(" – "));
-}
-
-QString VueMaisons::texteDeLaPlace(int h) const {
-    return versQString(etat_.textesMaisons()[h]);
 }
 
 void VueMaisons::effacer() {
