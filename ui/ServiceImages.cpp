@@ -120,7 +120,7 @@ QPixmap ServiceImages::imageRognee(const QString& nom, QSize tailleDessin, int r
                             .arg(ratioPixels)
                             .arg(rogneHaut);
     auto trouve = pixmaps_.constFind(cle);
-    if (trouve != pixmaps_.constEnd()) return *trouve;
+    if (trouve != pixmaps_.constEnd()) return trouve->pixmap;
 
     const auto pixels = [ratioPixels](int logique) {
         return static_cast<int>(std::lround(logique * ratioPixels));
@@ -149,7 +149,7 @@ QPixmap ServiceImages::imageRognee(const QString& nom, QSize tailleDessin, int r
     // The image's pixels become the pixmap's without a copy.
     QPixmap pixmap = QPixmap::fromImage(std::move(dessin));
     pixmap.setDevicePixelRatio(ratioPixels);
-    pixmaps_.insert(cle, pixmap);
+    pixmaps_.insert(cle, {pixmap, nom, std::max(0, rogneHaut)});
     return pixmap;
 }
 
@@ -174,6 +174,27 @@ void ServiceImages::preparerSuivante() {
     imageRognee(d.nom, taille, d.rogneHaut, d.ratio);
     // One picture per turn of the event loop: a click waits for one drawing at most.
     if (!aPreparer_.isEmpty()) QTimer::singleShot(0, [this] { preparerSuivante(); });
+}
+
+QList<ServiceImages::Bilan> ServiceImages::bilan() const {
+    QList<Bilan> lignes;
+    for (const Rendue& r : pixmaps_) {
+        QString sorte = r.nom;
+        while (!sorte.isEmpty() && sorte.back().isDigit()) sorte.chop(1);
+        if (r.rogneHaut > 0) sorte += QStringLiteral(" cut");
+        const QSize pixels = r.pixmap.size();
+        auto ligne = std::find_if(lignes.begin(), lignes.end(), [&](const Bilan& b) {
+            return b.sorte == sorte && b.pixels == pixels;
+        });
+        if (ligne == lignes.end()) ligne = lignes.insert(lignes.end(), Bilan{sorte, pixels});
+        ++ligne->nombre;
+        if (!r.pixmap.isDetached()) ++ligne->affichees;
+        ligne->octets +=
+            static_cast<qint64>(pixels.width()) * pixels.height() * r.pixmap.depth() / 8;
+    }
+    std::sort(lignes.begin(), lignes.end(),
+              [](const Bilan& a, const Bilan& b) { return a.octets > b.octets; });
+    return lignes;
 }
 
 QImage ServiceImages::imageDeRemplacement(const QString& nom, QSize taillePixels) {

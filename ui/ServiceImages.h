@@ -70,6 +70,17 @@ public:
     // Forgets every rendered pixmap and parsed document, for a change of screen.
     void viderCache();
 
+    // What the rendered pictures hold, by kind (the picture's name less its number, "cut" for
+    // those drawn without their top rows) and pixel size; `affichees` are held by a control too.
+    struct Bilan {
+        QString sorte;
+        QSize pixels;
+        int nombre = 0;
+        int affichees = 0;
+        qint64 octets = 0;
+    };
+    QList<Bilan> bilan() const;
+
 private:
     ServiceImages();
 
@@ -87,7 +98,12 @@ private:
 
     // One parsed document per picture; nullptr marks a missing or broken one.
     QHash<QString, std::shared_ptr<QSvgRenderer>> rendus_;
-    QHash<QString, QPixmap> pixmaps_;
+    struct Rendue {
+        QPixmap pixmap;
+        QString nom;
+        int rogneHaut = 0;
+    };
+    QHash<QString, Rendue> pixmaps_;
 };
 
 } // namespace lunespiral
