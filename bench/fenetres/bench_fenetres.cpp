@@ -320,16 +320,21 @@ int roleActions(int argc, char** argv) {
     // action changed), and that plus the whole window repainted, the most a paint can cost.
     // Under callgrind (--instr-atstart=no), LUNESPIRAL_BANC_PROFIL names the one action whose
     // handling and painting are counted.
-    const QByteArray profil = qgetenv("LUNESPIRAL_BANC_PROFIL");
+    // Several actions, separated by commas, are each counted in dumps of their own, named after
+    // the action (callgrind's "--dump-instr" files, one per occurrence).
+    const QList<QByteArray> profil = qgetenv("LUNESPIRAL_BANC_PROFIL").split(',');
     auto mesurer = [&aPeindre, &profil](const char* nom, const std::function<void()>& action) {
         pause(20);
-        const bool compter = profil == nom;
+        const bool compter = profil.contains(nom);
         QElapsedTimer t;
         t.start();
         if (compter) CALLGRIND_START_INSTRUMENTATION;
         action();
         QCoreApplication::processEvents();
-        if (compter) CALLGRIND_STOP_INSTRUMENTATION;
+        if (compter) {
+            CALLGRIND_STOP_INSTRUMENTATION;
+            if (profil.size() > 1) CALLGRIND_DUMP_STATS_AT(nom);
+        }
         const qint64 boucle = t.nsecsElapsed();
         aPeindre->repaint();
         QCoreApplication::processEvents();
