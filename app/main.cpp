@@ -10,6 +10,8 @@
 #ifdef LUNESPIRAL_AVEC_MESURE
 // Only in the copy that the start-up benchmark builds for itself (bench/fenetres).
 #include "MesureDemarrage.h"
+#include "ServiceImages.h"
+#include "spiral.h"
 
 #include <optional>
 #endif
@@ -29,6 +31,9 @@ int main(int argc, char** argv) {
     std::optional<MesureDemarrage> mesure;
     if (MesureDemarrage::demandee()) {
         mesure.emplace(MesureDemarrage::origine(), debutMain);
+        TfrmLunespiral* principale = fenetres.principale;
+        mesure->suivre("prete", [principale] { return principale->creationTerminee(); });
+        mesure->suivre("images", [] { return !ServiceImages::instance().preparationEnAttente(); });
         fenetres.splash->installEventFilter(&*mesure);
     }
 #endif

@@ -11,6 +11,8 @@
 #include <QRegion>
 #include <QScopedValueRollback>
 
+#include <cmath>
+
 namespace lunespiral {
 
 ImageControle::ImageControle(QWidget* parent) : QWidget(parent) {
@@ -51,15 +53,20 @@ QRect ImageControle::dessin() const {
 
 void ImageControle::charger() {
     if (nom_.isEmpty() || width() <= 0 || height() <= 0) return;
-    const QPixmap p = ServiceImages::instance().imageRognee(nom_, dessin().size(), rogneHaut_,
-                                                            devicePixelRatioF());
+    // The whole picture, the one the same picture at that size shows elsewhere (the mosaic's
+    // tiles are the fan's faces): the rows cut are only left out when painting.
+    const QPixmap p = ServiceImages::instance().image(nom_, dessin().size(), devicePixelRatioF());
     if (p.cacheKey() != pixmap_.cacheKey()) pixmap_ = p;
 }
 
 void ImageControle::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    // The pixmap holds what shows of the picture: all of it but the rows cut at the top.
-    if (!pixmap_.isNull()) p.drawPixmap(dessin().adjusted(0, rogneHaut_, 0, 0), pixmap_);
+    // All of the picture but the rows cut at the top.
+    if (!pixmap_.isNull()) {
+        const int haut = static_cast<int>(std::lround(rogneHaut_ * pixmap_.devicePixelRatio()));
+        p.drawPixmap(dessin().adjusted(0, rogneHaut_, 0, 0), pixmap_,
+                     QRect(0, haut, pixmap_.width(), pixmap_.height() - haut));
+    }
     if (focusClavier_ && hasFocus()) dessinerMarqueFocus(p, rect(), 3);
 }
 

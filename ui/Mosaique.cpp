@@ -62,7 +62,7 @@ void Mosaique::dimensionner(int largeurCarte, int hauteurCarte) {
 
 void Mosaique::preparerImages(ServiceImages& images, qreal ratio) const {
     for (int k = 1; k <= nbArcanes; ++k)
-        images.preparer(imageFace(k), {largeurCarte_, hauteurCarte_}, bandeau_, ratio);
+        images.preparer(imageFace(k), {largeurCarte_, hauteurCarte_}, 0, ratio);
 }
 
 void Mosaique::afficher(Hasard& hasard) {

@@ -20,7 +20,8 @@ public:
     // Tiles of a card `largeurCarte` × `hauteurCarte` less its numeral strip, laid out on the
     // window's size; the faces on show stay as they are.
     void dimensionner(int largeurCarte, int hauteurCarte);
-    // Asks the picture service for the cut faces before they are needed.
+    // Asks the picture service for the faces before they are needed: the tiles show the faces
+    // at card size, the same pictures as the deck's, less their numeral strip.
     void preparerImages(ServiceImages& images, qreal ratio) const;
     // A new mosaic, centred on the window, drawn from the generator.
     void afficher(Hasard& hasard);

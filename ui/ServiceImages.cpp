@@ -2,8 +2,10 @@
 
 #include <QFile>
 #include <QFont>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
 #include <QSvgRenderer>
 #include <QTimer>
 
@@ -22,6 +24,10 @@ bool estOpaque(const QImage& image) {
             if (qAlpha(ligne[x]) != 255) return false;
     }
     return true;
+}
+
+qint64 octetsDe(const QPixmap& pixmap) {
+    return static_cast<qint64>(pixmap.width()) * pixmap.height() * pixmap.depth() / 8;
 }
 
 } // namespace
@@ -91,6 +97,8 @@ QSvgRenderer* ServiceImages::rendu(const QString& nom) {
 
 void ServiceImages::viderCache() {
     pixmaps_.clear();
+    octets_ = 0;
+    plafond_ = 0; // measured again on the new screen
     rendus_.clear();
     aPreparer_.clear();
 }
@@ -113,14 +121,12 @@ QPixmap ServiceImages::imageRognee(const QString& nom, QSize tailleDessin, int r
     const QSize tailleLogique(tailleDessin.width(), tailleDessin.height() - std::max(0, rogneHaut));
     if (tailleLogique.isEmpty() || ratioPixels <= 0.0) return QPixmap();
 
-    const QString cle = QStringLiteral("%1@%2x%3@%4-%5")
-                            .arg(nom)
-                            .arg(tailleDessin.width())
-                            .arg(tailleDessin.height())
-                            .arg(ratioPixels)
-                            .arg(rogneHaut);
-    auto trouve = pixmaps_.constFind(cle);
-    if (trouve != pixmaps_.constEnd()) return *trouve;
+    const Cle cle{nom, tailleDessin, ratioPixels, std::max(0, rogneHaut)};
+    auto trouve = pixmaps_.find(cle);
+    if (trouve != pixmaps_.end()) {
+        trouve->utilisee = ++horloge_;
+        return trouve->pixmap;
+    }
 
     const auto pixels = [ratioPixels](int logique) {
         return static_cast<int>(std::lround(logique * ratioPixels));
@@ -149,7 +155,9 @@ QPixmap ServiceImages::imageRognee(const QString& nom, QSize tailleDessin, int r
     // The image's pixels become the pixmap's without a copy.
     QPixmap pixmap = QPixmap::fromImage(std::move(dessin));
     pixmap.setDevicePixelRatio(ratioPixels);
-    pixmaps_.insert(cle, pixmap);
+    pixmaps_.insert(cle, {pixmap, ++horloge_});
+    octets_ += octetsDe(pixmap);
+    borner();
     return pixmap;
 }
 
@@ -174,6 +182,47 @@ void ServiceImages::preparerSuivante() {
     imageRognee(d.nom, taille, d.rogneHaut, d.ratio);
     // One picture per turn of the event loop: a click waits for one drawing at most.
     if (!aPreparer_.isEmpty()) QTimer::singleShot(0, [this] { preparerSuivante(); });
+}
+
+void ServiceImages::borner() {
+    if (plafond_ <= 0) {
+        const QScreen* ecran = QGuiApplication::primaryScreen();
+        const QSize taille = ecran ? ecran->size() * ecran->devicePixelRatio() : QSize();
+        plafond_ = std::max<qint64>(32 << 20, 4LL * 4 * taille.width() * taille.height());
+    }
+    while (octets_ > plafond_) {
+        // The oldest picture that only the cache holds; a picture on show is never taken away.
+        auto plusVieille = pixmaps_.end();
+        for (auto it = pixmaps_.begin(); it != pixmaps_.end(); ++it)
+            if (it->pixmap.isDetached() &&
+                (plusVieille == pixmaps_.end() || it->utilisee < plusVieille->utilisee))
+                plusVieille = it;
+        if (plusVieille == pixmaps_.end()) return;
+        octets_ -= octetsDe(plusVieille->pixmap);
+        pixmaps_.erase(plusVieille);
+    }
+}
+
+QList<ServiceImages::Bilan> ServiceImages::bilan() const {
+    QList<Bilan> lignes;
+    for (auto it = pixmaps_.cbegin(); it != pixmaps_.cend(); ++it) {
+        const Rendue& r = it.value();
+        QString sorte = it.key().nom;
+        while (!sorte.isEmpty() && sorte.back().isDigit()) sorte.chop(1);
+        if (it.key().rogneHaut > 0) sorte += QStringLiteral(" cut");
+        const QSize pixels = r.pixmap.size();
+        auto ligne = std::find_if(lignes.begin(), lignes.end(), [&](const Bilan& b) {
+            return b.sorte == sorte && b.pixels == pixels;
+        });
+        if (ligne == lignes.end()) ligne = lignes.insert(lignes.end(), Bilan{sorte, pixels});
+        ++ligne->nombre;
+        if (!r.pixmap.isDetached()) ++ligne->affichees;
+        ligne->octets +=
+            static_cast<qint64>(pixels.width()) * pixels.height() * r.pixmap.depth() / 8;
+    }
+    std::sort(lignes.begin(), lignes.end(),
+              [](const Bilan& a, const Bilan& b) { return a.octets > b.octets; });
+    return lignes;
 }
 
 QImage ServiceImages::imageDeRemplacement(const QString& nom, QSize taillePixels) {

@@ -23,8 +23,10 @@ QString imageMaison(int maison);
 QRect placeImage(QSize design, const QRect& boite);
 
 // The program's pictures: SVG sources compiled in under ":/art/<nom>.svg", rendered once per
-// (picture, size × device pixel ratio) and kept. Callers ask for their pixmaps when they size
-// their controls, never from a paint event.
+// (picture, size × device pixel ratio) and kept, within a bound: past it, the pictures that no
+// control holds and that were used longest ago go (those of sizes a resized window left
+// behind). Callers ask for their pixmaps when they size their controls, never from a paint
+// event.
 class ServiceImages {
 public:
     static ServiceImages& instance();
@@ -67,8 +69,23 @@ public:
     // be read. A printed page draws from it as vectors.
     QSvgRenderer* rendu(const QString& nom);
 
-    // Forgets every rendered pixmap and parsed document, for a change of screen.
+    // Forgets every rendered pixmap and parsed document, and the bound, for a change of screen.
     void viderCache();
+
+    // What the rendered pictures hold, by kind (the picture's name less its number, "cut" for
+    // those drawn without their top rows) and pixel size; `affichees` are held by a control too.
+    struct Bilan {
+        QString sorte;
+        QSize pixels;
+        int nombre = 0;
+        int affichees = 0;
+        qint64 octets = 0;
+    };
+    QList<Bilan> bilan() const;
+
+    // The bound, in bytes of pixels; until set, four screens' worth and at least 32 MB.
+    void setPlafond(qint64 octets) { plafond_ = octets; }
+    qint64 octets() const { return octets_; }
 
 private:
     ServiceImages();
@@ -87,7 +104,29 @@ private:
 
     // One parsed document per picture; nullptr marks a missing or broken one.
     QHash<QString, std::shared_ptr<QSvgRenderer>> rendus_;
-    QHash<QString, QPixmap> pixmaps_;
+    void borner();
+
+    // A picture as drawn: cheaper to look up than a text made of the same, which every control
+    // shown would build.
+    struct Cle {
+        QString nom;
+        QSize taille;
+        qreal ratio;
+        int rogneHaut;
+        bool operator==(const Cle&) const = default;
+        friend size_t qHash(const Cle& c, size_t graine = 0) {
+            return qHashMulti(graine, c.nom, c.taille.width(), c.taille.height(), c.ratio,
+                              c.rogneHaut);
+        }
+    };
+    struct Rendue {
+        QPixmap pixmap;
+        quint64 utilisee = 0; // when it was last asked for, on horloge_
+    };
+    QHash<Cle, Rendue> pixmaps_;
+    qint64 octets_ = 0;
+    qint64 plafond_ = 0;
+    quint64 horloge_ = 0;
 };
 
 } // namespace lunespiral

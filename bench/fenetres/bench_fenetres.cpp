@@ -15,11 +15,14 @@
 #include "Demarrage.h"
 #include "FenetreArcanes.h"
 #include "Globales.h"
+#include "ServiceImages.h"
 #include "fSplash.h"
 #include "mdlChance.h"
 #include "spiral.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QBackingStore>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPushButton>
@@ -28,6 +31,7 @@
 #include <valgrind/callgrind.h>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -145,6 +149,9 @@ double pire(const std::vector<double>& v) {
 
 struct Demarrage {
     std::vector<double> depuisMain, depuisExec, rssKo;
+    // CPU (user + system, ms) at the first paint, when the main window was made and when the
+    // pictures drawn ahead were done; the bare program's are its first paint's.
+    std::vector<double> cpuPeinture, cpuPrete, cpuImages, rssImagesKo;
 };
 
 // Prints one line per run: "<programme> main=<ns> peinture=<ns> rss_ko=<ko>".
@@ -163,6 +170,15 @@ void mesurerDemarrages(const std::string& plateforme, std::map<std::string, Dema
             d.depuisMain.push_back((peinture - main) / 1e6);
             d.depuisExec.push_back(peinture / 1e6);
             d.rssKo.push_back(static_cast<double>(champ(sortie, "rss_ko")));
+            // A step the program did not report (the bare program has none) ended with the paint.
+            const auto etape = [&sortie](const std::string& nom, const std::string& mesure) {
+                const auto p = sortie.find("etape " + nom + "=");
+                return champ(p == std::string::npos ? sortie : sortie.substr(p), mesure);
+            };
+            d.cpuPeinture.push_back(static_cast<double>(champ(sortie, "cpu_us")) / 1e3);
+            d.cpuPrete.push_back(static_cast<double>(etape("prete", "cpu_us")) / 1e3);
+            d.cpuImages.push_back(static_cast<double>(etape("images", "cpu_us")) / 1e3);
+            d.rssImagesKo.push_back(static_cast<double>(etape("images", "rss_ko")));
         }
 }
 
@@ -171,9 +187,12 @@ int roleDemarrageX() {
     mesurerDemarrages("xcb", r);
     for (const auto& [nom, d] : r)
         for (std::size_t i = 0; i < d.depuisMain.size(); ++i)
-            std::printf("%s main=%lld exec=%lld\n", nom.c_str(),
-                        static_cast<long long>(d.depuisMain[i] * 1e6),
-                        static_cast<long long>(d.depuisExec[i] * 1e6));
+            std::printf("%s main=%lld exec=%lld cpu_us=%lld prete_us=%lld images_us=%lld\n",
+                        nom.c_str(), static_cast<long long>(d.depuisMain[i] * 1e6),
+                        static_cast<long long>(d.depuisExec[i] * 1e6),
+                        static_cast<long long>(d.cpuPeinture[i] * 1e3),
+                        static_cast<long long>(d.cpuPrete[i] * 1e3),
+                        static_cast<long long>(d.cpuImages[i] * 1e3));
     return 0;
 }
 
@@ -301,16 +320,21 @@ int roleActions(int argc, char** argv) {
     // action changed), and that plus the whole window repainted, the most a paint can cost.
     // Under callgrind (--instr-atstart=no), LUNESPIRAL_BANC_PROFIL names the one action whose
     // handling and painting are counted.
-    const QByteArray profil = qgetenv("LUNESPIRAL_BANC_PROFIL");
+    // Several actions, separated by commas, are each counted in dumps of their own, named after
+    // the action (callgrind's "--dump-instr" files, one per occurrence).
+    const QList<QByteArray> profil = qgetenv("LUNESPIRAL_BANC_PROFIL").split(',');
     auto mesurer = [&aPeindre, &profil](const char* nom, const std::function<void()>& action) {
         pause(20);
-        const bool compter = profil == nom;
+        const bool compter = profil.contains(nom);
         QElapsedTimer t;
         t.start();
         if (compter) CALLGRIND_START_INSTRUMENTATION;
         action();
         QCoreApplication::processEvents();
-        if (compter) CALLGRIND_STOP_INSTRUMENTATION;
+        if (compter) {
+            CALLGRIND_STOP_INSTRUMENTATION;
+            if (profil.size() > 1) CALLGRIND_DUMP_STATS_AT(nom);
+        }
         const qint64 boucle = t.nsecsElapsed();
         aPeindre->repaint();
         QCoreApplication::processEvents();
@@ -357,12 +381,66 @@ long rssActuelKo() {
     return residentes * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
+// Where the resident memory goes at one step, as far as it can be told from inside: the heap in
+// use (malloc's count), the pictures the picture service keeps (by kind and size), the windows'
+// backing stores (their pixels; offscreen, they are on the heap too), and the rest of the heap
+// (fonts and their glyph caches, text documents, widgets, Qt's own). The resident memory
+// outside the heap is the libraries, fontconfig's caches and the stacks.
+void bilanMemoire(const char* etape) {
+    const struct mallinfo2 tas = mallinfo2();
+    const double mo = 1024.0 * 1024.0;
+    const double enTas = static_cast<double>(tas.uordblks + tas.hblkhd) / mo;
+    double images = 0;
+    std::string detail;
+    // By kind; the size is given when all of a kind share it.
+    struct Sorte {
+        QSize pixels;
+        int nombre = 0, affichees = 0;
+        double mo = 0;
+    };
+    std::vector<std::pair<QString, Sorte>> sortes;
+    for (const auto& b : ServiceImages::instance().bilan()) {
+        images += static_cast<double>(b.octets) / mo;
+        auto s = std::find_if(sortes.begin(), sortes.end(),
+                              [&b](const auto& p) { return p.first == b.sorte; });
+        if (s == sortes.end()) s = sortes.insert(sortes.end(), {b.sorte, Sorte{b.pixels}});
+        if (s->second.pixels != b.pixels) s->second.pixels = QSize();
+        s->second.nombre += b.nombre;
+        s->second.affichees += b.affichees;
+        s->second.mo += static_cast<double>(b.octets) / mo;
+    }
+    for (const auto& [nom, s] : sortes) {
+        char l[160];
+        std::snprintf(
+            l, sizeof l, "    %-22s %-10s %3d (%2d shown) %6.2f MB\n", nom.toUtf8().constData(),
+            s.pixels.isValid()
+                ? (std::to_string(s.pixels.width()) + "x" + std::to_string(s.pixels.height()))
+                      .c_str()
+                : "sizes vary",
+            s.nombre, s.affichees, s.mo);
+        detail += l;
+    }
+    double fonds = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (QBackingStore* bs = w->backingStore()) {
+            const qreal r = w->devicePixelRatioF();
+            fonds += bs->size().width() * r * bs->size().height() * r * 4 / mo;
+        }
+    std::printf("bilan %-10s rss %6.1f MB: heap in use %5.1f MB = pictures %5.1f + backing stores "
+                "%5.1f + other heap (fonts, texts, widgets, Qt) %5.1f; outside the heap %5.1f\n%s",
+                etape, static_cast<double>(rssActuelKo()) / 1024, enTas, images, fonds,
+                enTas - images - fonds, static_cast<double>(rssActuelKo()) / 1024 - enTas,
+                detail.c_str());
+}
+
 int roleMemoire(int argc, char** argv) {
     Application application(argc, argv);
     std::printf("etape application=%ld\n", rssActuelKo());
+    bilanMemoire("application");
     Fenetres f;
     jusquALaFenetrePrincipale(f);
     std::printf("etape principale=%ld\n", rssActuelKo());
+    bilanMemoire("main");
     TfrmLunespiral* p = f.principale;
     auto peindre = [p](const char*, const std::function<void()>& action) {
         action();
@@ -371,12 +449,15 @@ int roleMemoire(int argc, char** argv) {
     };
     lireUnTirage(p, TypeTirage::EnCroix, peindre);
     std::printf("etape croix=%ld\n", rssActuelKo());
+    bilanMemoire("cross");
     nouveauTirage(p, peindre);
     lireUnTirage(p, TypeTirage::DixMaisons, peindre);
     std::printf("etape maisons=%ld\n", rssActuelKo());
+    bilanMemoire("houses");
     nouveauTirage(p, peindre);
     lireUnTirage(p, TypeTirage::Bohemiens, peindre);
     std::printf("etape bohemiens=%ld\n", rssActuelKo());
+    bilanMemoire("bohemian");
     rusage r{};
     getrusage(RUSAGE_SELF, &r);
     std::printf("memoire rss_ko=%ld\n", r.ru_maxrss);
@@ -410,7 +491,7 @@ bool xvfbDisponible() {
 
 void ligne(const char* quoi, double mesure, const char* unite, const std::string& reference,
            const std::string& but, bool tenu) {
-    std::printf("| %-56s | %9.2f %-3s | %-22s | %-16s | %-4s |\n", quoi, mesure, unite,
+    std::printf("| %-56s | %9.2f %-3s | %-30s | %-16s | %-4s |\n", quoi, mesure, unite,
                 reference.c_str(), but.c_str(), tenu ? "yes" : "NO");
 }
 
@@ -457,6 +538,9 @@ int piloter() {
             if (nom != "nu" && nom != "programme") continue;
             x[nom].depuisMain.push_back(static_cast<double>(champ(l, "main")) / 1e6);
             x[nom].depuisExec.push_back(static_cast<double>(champ(l, "exec")) / 1e6);
+            x[nom].cpuPeinture.push_back(static_cast<double>(champ(l, "cpu_us")) / 1e3);
+            x[nom].cpuPrete.push_back(static_cast<double>(champ(l, "prete_us")) / 1e3);
+            x[nom].cpuImages.push_back(static_cast<double>(champ(l, "images_us")) / 1e3);
         }
     }
 
@@ -487,18 +571,33 @@ int piloter() {
     const double peinturesAuRepos = static_cast<double>(champ(memoire, "peintures"));
     const double rssNu = mediane(offscreen["nu"].rssKo);
 
-    std::printf("\n| %-56s | %13s | %-22s | %-16s | %-4s |\n", "figure", "measured", "reference",
+    std::printf("\n| %-56s | %13s | %-30s | %-16s | %-4s |\n", "figure", "measured", "reference",
                 "goal", "met");
     std::printf("|%s|%s|%s|%s|%s|\n", std::string(58, '-').c_str(), std::string(15, '-').c_str(),
-                std::string(24, '-').c_str(), std::string(18, '-').c_str(),
+                std::string(32, '-').c_str(), std::string(18, '-').c_str(),
                 std::string(6, '-').c_str());
     auto demarrage = [&](const char* plateforme, std::map<std::string, Demarrage>& r) {
         const double prog = mediane(r["programme"].depuisMain), nu = mediane(r["nu"].depuisMain);
         ligne((std::string("start-up, main to splash painted, ") + plateforme).c_str(), prog, "ms",
-              format("bare Qt %.2f ms", nu), "<= 1.25 x bare", prog <= 1.25 * nu);
+              format("bare Qt %.2f ms", nu) + format(" (%.2f x)", prog / nu), "<= 1.25 x bare",
+              prog <= 1.25 * nu);
         const double progE = mediane(r["programme"].depuisExec), nuE = mediane(r["nu"].depuisExec);
         ligne((std::string("start-up, exec to splash painted, ") + plateforme).c_str(), progE, "ms",
-              format("bare Qt %.2f ms", nuE), "(for reference)", true);
+              format("bare Qt %.2f ms", nuE) + format(" (%.2f x)", progE / nuE), "(for reference)",
+              true);
+        // CPU by phase, each against the bare program's whole start-up (its first paint).
+        const double nuCpu = mediane(r["nu"].cpuPeinture);
+        const std::pair<const char*, std::vector<double>*> phases[] = {
+            {"start-up CPU to splash painted, ", &r["programme"].cpuPeinture},
+            {"start-up CPU to main window made, ", &r["programme"].cpuPrete},
+            {"start-up CPU to pictures drawn ahead, ", &r["programme"].cpuImages}};
+        for (const auto& [titre, v] : phases) {
+            const double cpu = mediane(*v);
+            const bool derniere = v == &r["programme"].cpuImages;
+            ligne((titre + std::string(plateforme)).c_str(), cpu, "ms",
+                  format("bare Qt %.1f ms", nuCpu) + format(" (%.2f x)", cpu / nuCpu),
+                  derniere ? "<= 3 x bare" : "(for reference)", !derniere || cpu <= 3 * nuCpu);
+        }
     };
     demarrage("offscreen", offscreen);
     if (avecX) demarrage("xcb", x);
@@ -515,10 +614,19 @@ int piloter() {
                   "< 4, worst < 16", tenu);
         }
     ligne("peak RSS after a reading of each spread", rssProgramme / 1024, "MB",
-          format("bare Qt %.1f MB", rssNu / 1024), "<= 1.75 x bare", rssProgramme <= 1.75 * rssNu);
+          format("bare Qt %.1f MB", rssNu / 1024) + format(" (%.2f x)", rssProgramme / rssNu),
+          "<= 1.75 x bare", rssProgramme <= 1.75 * rssNu);
     ligne("main window paints in 1 s at rest", peinturesAuRepos, "", "after the readings", "0",
           peinturesAuRepos == 0);
     if (!avecX) std::printf("(xvfb-run not found: no xcb start-up figures)\n");
+    // Where the memory goes, step by step through one reading of each spread.
+    std::printf(
+        "\nMemory, offscreen at 1920 x 1080 (bare Qt's peak at its first paint: %.1f MB):\n",
+        rssNu / 1024);
+    std::stringstream lignesMemoire(memoire);
+    for (std::string l; std::getline(lignesMemoire, l);)
+        if (l.rfind("bilan ", 0) == 0 || l.rfind("    ", 0) == 0)
+            std::printf("%s\n", l.c_str() + (l[0] == 'b' ? 6 : 0));
     std::filesystem::remove_all(reglages);
     return 0;
 }

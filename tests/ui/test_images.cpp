@@ -256,6 +256,17 @@ private slots:
         QCOMPARE(dense.deviceIndependentSize(), QSizeF(115, 211));
     }
 
+    // A window resized again and again leaves its old sizes behind: they go, not what is shown.
+    void leCacheEstBorne() {
+        ServiceImages& service = ServiceImages::instance();
+        service.setPlafond(1 << 20);
+        const QPixmap montree = service.image("Image3", QSize(200, 367));
+        for (int l = 60; l < 200; l += 10) service.image("Image4", QSize(l, 2 * l));
+        QVERIFY(service.octets() <= 1 << 20);
+        QCOMPARE(service.image("Image3", QSize(200, 367)).cacheKey(), montree.cacheKey());
+        service.viderCache();
+    }
+
     void uneTailleVideNeRendRien() {
         QVERIFY(ServiceImages::instance().image("Image1", QSize(0, 165)).isNull());
     }
