@@ -180,6 +180,14 @@ private slots:
                                   .texte(Cle::lectureDuJournal)
                                   .section(QLatin1Char(' '), 0, 1)));
         Textes::communs().chargerTextes(langueTirage, REPERTOIRE_DONNEES_CONSTRUITES);
+        // Its houses and horizons are chosen by their cards, as on any reading.
+        if (etat_.description().placeAuChoix) {
+            const int ailleurs = etat_.lecture().placeAffichee() == 1 ? 2 : 1;
+            int d = 1;
+            while (d < nbArcanes && etat_.emplacementDeCarte(d) != ailleurs) ++d;
+            QTest::mouseClick(carteTalon(f_, d), Qt::LeftButton);
+            QCOMPARE(etat_.lecture().placeAffichee(), ailleurs);
+        }
 
         // The note changed in the window is kept without a save, on closing at the latest.
         QTest::keyClick(f_, Qt::Key_J, Qt::ControlModifier);
