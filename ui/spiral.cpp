@@ -238,7 +238,8 @@ void TfrmLunespiral::creerControlesDynamiques() {
     mosaique_.creer(this);
     vueCroix_->preparer();
     talon_->creerCartes();
-    connect(talon_, &Talon::carteCliquee, this, &TfrmLunespiral::AppelCliqueMain);
+    connect(talon_, &Talon::carteCliquee, this,
+            [this](int d) { Application::auBord([&] { AppelCliqueMain(d); }); });
 
     ordonnerTabulation();
 
@@ -328,7 +329,9 @@ void TfrmLunespiral::relierEvenements() {
             &TfrmLunespiral::ouvrirJournal);
 
     choix_->relier();
-    connect(choix_, &ChoixTirage::choisi, this, &TfrmLunespiral::CommencerTirage);
+    connect(choix_, &ChoixTirage::choisi, this, [this](TypeTirage type, bool auClavier) {
+        Application::auBord([&] { CommencerTirage(type, auClavier); });
+    });
     connect(choix_, &ChoixTirage::arcanes, this, [this] { ouvrirArcanes(); });
     connect(choix_, &ChoixTirage::journal, this, &TfrmLunespiral::ouvrirJournal);
 }
