@@ -9,6 +9,8 @@
 #include <QIcon>
 #include <QLocale>
 
+#include <utility>
+
 namespace lunespiral {
 
 namespace {
@@ -25,12 +27,13 @@ const Controle design[] = {
     {.nom = "TSBIconify", .genre = Genre::BoutonOutil, .parent = "panelInfo", .geometrie = {44, 4, 20, 20}, .curseur = Qt::UpArrowCursor, .focus = Qt::TabFocus, .texte = "i", .bulle = Cle::bulleIconifier},
     {.nom = "TSBQuit", .genre = Genre::BoutonOutil, .parent = "panelInfo", .geometrie = {64, 4, 20, 20}, .curseur = Qt::UpArrowCursor, .focus = Qt::TabFocus, .texte = "Q", .bulle = Cle::bulleQuitter},
     {.nom = "TSBArcanes", .genre = Genre::BoutonOutil, .parent = "panelInfo", .geometrie = {84, 4, 20, 20}, .curseur = Qt::UpArrowCursor, .focus = Qt::TabFocus, .bulle = Cle::titreArcanes},
-    // Room is left after TSBArcanes for one more glyph button before the date.
+    {.nom = "TSBJournal", .genre = Genre::BoutonOutil, .parent = "panelInfo", .geometrie = {104, 4, 20, 20}, .curseur = Qt::UpArrowCursor, .focus = Qt::TabFocus, .bulle = Cle::titreJournal},
     {.nom = "panelDate", .genre = Genre::Panneau, .parent = "panelInfo", .geometrie = {126, 4, 61, 19}, .fond = 0xC0C0C0, .exterieur = Panneau::Biseau::Enfonce, .interieur = Panneau::Biseau::Enfonce},
     {.nom = "panelInformations", .genre = Genre::Panneau, .parent = "panelInfo", .geometrie = {190, 4, 423, 21}, .fond = 0x57EFF7, .police = {Famille::Sans, 13, true}, .focus = Qt::ClickFocus, .exterieur = Panneau::Biseau::Enfonce, .interieur = Panneau::Biseau::Enfonce},
+    {.nom = "TSBGarder", .genre = Genre::BoutonOutil, .parent = "panelInfo", .geometrie = {666, 4, 20, 20}, .curseur = Qt::UpArrowCursor, .focus = Qt::TabFocus, .bulle = Cle::bulleGarder},
     {.nom = "SBNumerosDeLaChance", .genre = Genre::BoutonOutil, .parent = "panelInfo", .geometrie = {620, 6, 20, 18}, .police = {Famille::Sans, 12, true, rougeBarre}, .visible = false, .curseur = Qt::UpArrowCursor, .focus = Qt::TabFocus, .texte = "N", .bulle = Cle::titreNumerosChance},
     {.nom = "SBConfigurationNumerosDeLaChance", .genre = Genre::BoutonOutil, .parent = "panelInfo", .geometrie = {642, 6, 20, 18}, .police = {Famille::Sans, 12, true, rougeBarre}, .curseur = Qt::UpArrowCursor, .focus = Qt::TabFocus, .texte = "C", .bulle = Cle::bulleOptionsNumeros},
-    {.nom = "panelNouveauTirage", .genre = Genre::Panneau, .parent = "panelInfo", .geometrie = {670, 4, 127, 21}, .fond = 0xC0C0C0, .police = {Famille::Sans, 11, true}, .curseur = Qt::UpArrowCursor, .focus = Qt::TabFocus, .texte = "Nouveau tirage...", .legende = Cle::nouveauTirage, .cliquable = true, .largeurBiseau = 2},
+    {.nom = "panelNouveauTirage", .genre = Genre::Panneau, .parent = "panelInfo", .geometrie = {688, 4, 109, 21}, .fond = 0xC0C0C0, .police = {Famille::Sans, 11, true}, .curseur = Qt::UpArrowCursor, .focus = Qt::TabFocus, .texte = "Nouveau tirage...", .legende = Cle::nouveauTirage, .cliquable = true, .largeurBiseau = 2},
 };
 // clang-format on
 
@@ -51,13 +54,15 @@ void BarreInfo::construire() {
     informations_ = fenetre_->findChild<Panneau*>(QStringLiteral("panelInformations"));
     numeros_ = fenetre_->findChild<QToolButton*>(QStringLiteral("SBNumerosDeLaChance"));
     numeros_->setCheckable(true);
+    // Only a complete reading can be kept.
+    fenetre_->findChild<QToolButton*>(QStringLiteral("TSBGarder"))->setEnabled(false);
     // A label that can take the focus keeps a text machinery of its own, which Qt makes with
     // its first words: made now, the window holds the same objects from start to end.
     informations_->setText(QStringLiteral(" "));
     informations_->setText(QString());
-    for (const char* nom :
-         {"panelInformations", "TSBAide", "TSBAbout", "TSBIconify", "TSBQuit", "TSBArcanes",
-          "SBNumerosDeLaChance", "SBConfigurationNumerosDeLaChance", "panelNouveauTirage"})
+    for (const char* nom : {"panelInformations", "TSBAide", "TSBAbout", "TSBIconify", "TSBQuit",
+                            "TSBArcanes", "TSBJournal", "SBNumerosDeLaChance",
+                            "SBConfigurationNumerosDeLaChance", "TSBGarder", "panelNouveauTirage"})
         ordreTabulation_.push_back(fenetre_->findChild<QWidget*>(QString::fromLatin1(nom)));
 }
 
@@ -78,6 +83,8 @@ void BarreInfo::preparer() {
     connect(bouton("TSBIconify"), &QToolButton::clicked, this, &BarreInfo::iconifier);
     connect(bouton("TSBQuit"), &QToolButton::clicked, this, &BarreInfo::quitter);
     connect(bouton("TSBArcanes"), &QToolButton::clicked, this, &BarreInfo::arcanes);
+    connect(bouton("TSBJournal"), &QToolButton::clicked, this, &BarreInfo::journal);
+    connect(bouton("TSBGarder"), &QToolButton::clicked, this, &BarreInfo::garder);
     connect(numeros_, &QToolButton::clicked, this, &BarreInfo::numerosClique);
     connect(bouton("SBConfigurationNumerosDeLaChance"), &QToolButton::clicked, this,
             &BarreInfo::options);
@@ -95,7 +102,8 @@ void BarreInfo::preparerImages(qreal ratio) const {
     const int cote = coteGlypheAide(fenetre_->findChild<QToolButton*>(QStringLiteral("TSBAide")));
     images_.preparer(QStringLiteral("aide"), {cote, cote}, 0, ratio);
     images_.preparer(QStringLiteral("aideGrise"), {cote, cote}, 0, ratio);
-    images_.preparer(QStringLiteral("arcanes"), {cote, cote}, 0, ratio);
+    for (const char* glyphe : {"arcanes", "journal", "garder"})
+        images_.preparer(QString::fromLatin1(glyphe), {cote, cote}, 0, ratio);
 }
 
 void BarreInfo::disposer() {
@@ -121,9 +129,13 @@ void BarreInfo::ajuster() {
                          QIcon::Disabled);
         aide->setIcon(glyphe);
         aide->setIconSize({cote, cote});
-        auto* arcanes = fenetre_->findChild<QToolButton*>(QStringLiteral("TSBArcanes"));
-        arcanes->setIcon(QIcon(images_.image(QStringLiteral("arcanes"), {cote, cote}, ratio)));
-        arcanes->setIconSize({cote, cote});
+        for (const auto& [nom, glyphe] :
+             {std::pair{"TSBArcanes", "arcanes"}, std::pair{"TSBJournal", "journal"},
+              std::pair{"TSBGarder", "garder"}}) {
+            auto* bouton = fenetre_->findChild<QToolButton*>(QString::fromLatin1(nom));
+            bouton->setIcon(QIcon(images_.image(QString::fromLatin1(glyphe), {cote, cote}, ratio)));
+            bouton->setIconSize({cote, cote});
+        }
     }
     // The design's face is narrower than the one standing in for it: a date that would be cut
     // is written a little smaller instead. Measured once the window is to be shown, not at
@@ -143,6 +155,10 @@ void BarreInfo::appliquerLegendes(const Chaines& chaines) {
 
 void BarreInfo::placer() {
     barre_->setGeometry(0, fenetre_->height() - hauteur_, fenetre_->width(), hauteur_);
+}
+
+void BarreInfo::permettreGarde(bool complete) {
+    fenetre_->findChild<QToolButton*>(QStringLiteral("TSBGarder"))->setEnabled(complete);
 }
 
 void BarreInfo::afficherInfo(const QString& texte) {

@@ -1,7 +1,8 @@
 #pragma once
-// The main window's bottom bar: help, about, iconify and quit, the arcana, the date, the
-// information field (what to do next, or the lucky numbers), the lucky-number buttons and
-// "Nouveau tirage". It reports what is clicked; the window decides what follows.
+// The main window's bottom bar: help, about, iconify and quit, the arcana, the journal, the
+// date, the information field (what to do next, or the lucky numbers), keeping the reading,
+// the lucky-number buttons and "Nouveau tirage". It reports what is clicked; the window decides
+// what follows.
 
 #include "Chaines.h"
 #include "EtatTirage.h"
@@ -35,6 +36,8 @@ public:
     int hauteur() const { return hauteur_; }
 
     void afficherInfo(const QString& texte);
+    // The keep button, usable once a reading is complete.
+    void permettreGarde(bool complete);
     // The reading's lucky numbers and their description, or, with none on show, what to do next.
     void afficherNumeros(const EtatTirage& etat, const Chaines& chaines);
     QToolButton* boutonNumeros() const { return numeros_; }
@@ -49,6 +52,8 @@ signals:
     void iconifier();
     void quitter();
     void arcanes();
+    void journal();
+    void garder();
     void numerosClique();
     void options();
     void nouveauTirage();

@@ -47,6 +47,45 @@ enum class Cle {
     titreOptions,
     titreArcanes, // the window of the 22 arcana, and the controls that open it
     enGeneral,    // its heading of a card's general meaning
+    titreJournal, // the journal of kept readings, and the controls that open it
+    garderDansJournal,
+    bulleGarder,
+    noteFacultative,
+    garder,
+    annulerGarde,
+    msgDejaGardee,
+    lectureGardee,
+    rechercherJournal,
+    tousLesTirages,
+    tousLesMois,
+    colonneDate,
+    colonneTirage,
+    colonneCartes,
+    colonneNote,
+    lecturesGardees,
+    noteLecture,
+    ouvrirLecture,
+    supprimerLecture,
+    exporterJournal,
+    fermerJournal,
+    msgSupprimerLecture, // %1: the reading's date
+    cartesQuiReviennent, // %1: the period
+    toutLeJournal,
+    lePlusSouvent, // %1: the cards, most frequent first
+    carteEtNombre, // %1: the card, %2: how often
+    aucuneFrequence,
+    journalVide,
+    aucuneLectureTrouvee,
+    lectureDuJournal, // %1: the date it was kept
+    titreExporter,
+    filtreJson,
+    nomExport,       // %1: today's date
+    msgExportEchoue, // %1: the file, %2: why
+    journalExporte,  // %1: the file
+    lectureSupprimee,
+    uneLecture,     // %1: how many readings are listed, in the singular
+    nombreLectures, // and in the plural
+    moisJournal,
     carteChoisie, // said of the card whose page is on show
     present,      // what screen readers say of the texts' headings
     futur,

@@ -24,8 +24,9 @@ const Controle designChoix[] = {
     {.nom = "imageTirageBohemiens", .genre = Genre::Image, .parent = "Panel3", .geometrie = {3, 3, 191, 108}, .curseur = Qt::PointingHandCursor, .focus = Qt::TabFocus, .texte = "imageTirageBohemiens", .cliquable = true},
     {.nom = "panelTirageDesBohemiens", .genre = Genre::Panneau, .parent = "Panel3", .geometrie = {3, 114, 191, 31}, .fond = 0xFF80C0, .police = {Famille::Serif, 16, true}, .curseur = Qt::PointingHandCursor, .legende = Cle::tirageDesBohemiens, .cliquable = true, .exterieur = Panneau::Biseau::Enfonce, .interieur = Panneau::Biseau::Enfonce},
     // A row for what goes with the choice: its left end is kept for a choice of how to lay the
-    // cards, its right end for windows to open, the arcana's last.
+    // cards, its right end for windows to open, the journal then the arcana.
     {.nom = "panelOutilsTirage", .genre = Genre::Panneau, .parent = "panelSelectionTirage", .geometrie = {6, 197, 605, 25}, .fond = 0x0000A0, .exterieur = Panneau::Biseau::Aucun, .nature = Panneau::Nature::Groupe},
+    {.nom = "buttonJournal", .genre = Genre::Bouton, .parent = "panelOutilsTirage", .geometrie = {359, 1, 120, 23}, .police = {Famille::Sans, 11, true}, .curseur = Qt::PointingHandCursor, .focus = Qt::TabFocus, .legende = Cle::titreJournal},
     {.nom = "buttonArcanes", .genre = Genre::Bouton, .parent = "panelOutilsTirage", .geometrie = {485, 1, 120, 23}, .police = {Famille::Sans, 11, true}, .curseur = Qt::PointingHandCursor, .focus = Qt::TabFocus, .legende = Cle::titreArcanes},
 };
 // clang-format on
@@ -50,6 +51,7 @@ void ChoixTirage::construire() {
     panneau_ = fenetre_->findChild<Panneau*>(QStringLiteral("panelSelectionTirage"));
     for (const Embleme& e : emblemes)
         ordreTabulation_.push_back(fenetre_->findChild<QWidget*>(QString::fromLatin1(e.image)));
+    ordreTabulation_.push_back(fenetre_->findChild<QWidget*>(QStringLiteral("buttonJournal")));
     ordreTabulation_.push_back(fenetre_->findChild<QWidget*>(QStringLiteral("buttonArcanes")));
 }
 
@@ -64,6 +66,8 @@ void ChoixTirage::relier() {
     }
     connect(fenetre_->findChild<QPushButton*>(QStringLiteral("buttonArcanes")),
             &QPushButton::clicked, this, &ChoixTirage::arcanes);
+    connect(fenetre_->findChild<QPushButton*>(QStringLiteral("buttonJournal")),
+            &QPushButton::clicked, this, &ChoixTirage::journal);
 }
 
 void ChoixTirage::preparerImages(ServiceImages& images, qreal ratio) const {

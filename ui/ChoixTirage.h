@@ -40,6 +40,7 @@ signals:
     // `auClavier`: chosen with Enter or Space on an emblem, rather than with the mouse.
     void choisi(TypeTirage type, bool auClavier);
     void arcanes();
+    void journal();
 
 private:
     QWidget* fenetre_;

@@ -4,11 +4,16 @@
 #include "ImageControle.h"
 #include "Memo.h"
 
+#include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QTreeWidget>
 
 namespace lunespiral {
 
@@ -84,6 +89,31 @@ QWidget* nouveauControle(const Controle& c, QWidget* parent) {
         b->setFocusPolicy(Qt::StrongFocus);
         return b;
     }
+    case Genre::Saisie: {
+        auto* e = new QLineEdit(parent);
+        e->setClearButtonEnabled(true);
+        return e;
+    }
+    case Genre::Choix:
+        return new QComboBox(parent);
+    case Genre::Liste: {
+        auto* l = new QTreeWidget(parent);
+        // A list of rows chosen whole, one at a time, in the order given.
+        l->setRootIsDecorated(false);
+        l->setSelectionMode(QAbstractItemView::SingleSelection);
+        l->setSelectionBehavior(QAbstractItemView::SelectRows);
+        l->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        l->setUniformRowHeights(true);
+        l->setAllColumnsShowFocus(true);
+        l->header()->setSectionsMovable(false);
+        return l;
+    }
+    case Genre::Edition: {
+        auto* e = new QPlainTextEdit(parent);
+        // Tab moves on, as everywhere else in the program's windows.
+        e->setTabChangesFocus(true);
+        return e;
+    }
     }
     return nullptr;
 }
@@ -120,6 +150,8 @@ void appliquerLegendes(const QWidget* fenetre, std::span<const Controle> design,
                 e->setText(texte);
             else if (auto* b = qobject_cast<QAbstractButton*>(w))
                 b->setText(texte);
+            else if (auto* e = qobject_cast<QLineEdit*>(w))
+                e->setPlaceholderText(texte);
         }
         if (c.bulle) {
             w->setToolTip(chaines.texte(*c.bulle));

@@ -23,6 +23,10 @@ enum class Genre {
     Cadre,       // QGroupBox
     Etiquette,   // QLabel
     Barre,       // horizontal QScrollBar
+    Saisie,      // QLineEdit: one line typed
+    Choix,       // QComboBox: one of a list
+    Liste,       // QTreeWidget: rows of columns, one chosen
+    Edition,     // QPlainTextEdit: text the user writes
 };
 
 // How a label takes its size.

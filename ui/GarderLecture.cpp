@@ -2,7 +2,8 @@
 
 #include "Arcanes.h"
 #include "BoiteMessage.h"
-#include "Fichiers.h"
+#include "Chaines.h"
+#include "EcrireEntier.h"
 #include "Globales.h"
 #include "Langue.h"
 
@@ -20,12 +21,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
-
-#include <cerrno>
-#include <climits>
-#include <unistd.h>
 
 namespace lunespiral {
 
@@ -61,30 +57,6 @@ QString echec(const LectureImprimee& lecture, const QString& chemin, const QStri
                                 "%2.\nRien n'a été écrit.")
                      .arg(natif, raison);
 }
-
-std::string octetsDe(const QString& chemin) {
-    return QFile::encodeName(chemin).toStdString();
-}
-
-// A name the disk cannot hold, with room for the seven characters that the temporary copy
-// written beside it adds.
-bool nomTropLong(const QString& chemin) {
-    const QFileInfo info(chemin);
-    long maximum = ::pathconf(QFile::encodeName(info.absolutePath()).constData(), _PC_NAME_MAX);
-    if (maximum <= 0) maximum = NAME_MAX;
-    return QFile::encodeName(info.fileName()).size() + 7 > maximum ||
-           QFile::encodeName(info.absoluteFilePath()).size() + 7 >= PATH_MAX;
-}
-
-// Something under that name that is not a file: a device, a FIFO, a socket.
-bool autreChoseQuUnFichier(const QString& chemin) {
-    const NatureFichier nature = natureFichier(octetsDe(chemin));
-    return nature.existe && !nature.ordinaire && !QFileInfo(chemin).isDir();
-}
-
-// Copies that a save killed before its end left beside the file: a minute old at least, so
-// that another window's save under way is left alone.
-constexpr std::chrono::seconds ageCopieAbandonnee{60};
 
 // The save dialog. Qt's own reads double quotes in a typed name as a list of names ("a" "b",
 // so that `say "hi" now.pdf` went to `hi`), and keeps a name too long for the disk without a
@@ -162,6 +134,12 @@ bool GarderLecture::montrerMenu(QPoint position) {
     QAction* actionImprimer = action(tr2(*lecture, "Imprimer...", "Print..."), QKeySequence::Print);
     QAction* actionEnregistrer =
         action(tr2(*lecture, "Enregistrer en PDF...", "Save as PDF..."), QKeySequence::Save);
+    QAction* actionGarder = nullptr;
+    if (garderDansJournal) {
+        actionGarder = menu.addAction(chainesDe(lecture->langue).texte(Cle::garderDansJournal));
+        actionGarder->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+        actionGarder->setShortcutContext(Qt::WidgetShortcut);
+    }
     const int carte = carteSous && ouvrirPage ? carteSous(position) : 0;
     QAction* actionPage = nullptr;
     if (carte > 0) {
@@ -178,6 +156,8 @@ bool GarderLecture::montrerMenu(QPoint position) {
         imprimer();
     else if (choix == actionEnregistrer)
         enregistrerPdf();
+    else if (choix && choix == actionGarder)
+        garderDansJournal();
     else if (choix && choix == actionPage)
         ouvrirPage(carte);
     return true;
@@ -261,33 +241,7 @@ QString GarderLecture::ecrirePdf(const LectureImprimee& lecture, const QString& 
 
 QString GarderLecture::ecrirePdf(const LectureImprimee& lecture, const QString& chemin,
                                  const QPageSize& papier) {
-    auto rate = [&](const char* francais, const char* anglais) {
-        return echec(lecture, chemin, tr2(lecture, francais, anglais));
-    };
-    const QFileInfo cible(chemin);
-    const QFileInfo dossier(cible.absolutePath());
-    if (!dossier.isDir()) return rate("ce dossier n'existe pas", "that folder does not exist");
-    if (nomTropLong(chemin))
-        return rate("ce nom de fichier est trop long", "that file name is too long");
-    // Only a file is replaced: a device or a FIFO under that name stays what it is.
-    if (autreChoseQuUnFichier(chemin) || cible.isDir())
-        return rate("ce n'est pas un fichier", "that is not a file");
-    retirerCopiesAbandonnees(octetsDe(cible.absoluteFilePath()), ageCopieAbandonnee);
-    if (cible.isSymLink())
-        retirerCopiesAbandonnees(octetsDe(cible.canonicalFilePath()), ageCopieAbandonnee);
-
-    // Written beside the target under a temporary name, renamed over it only once complete.
-    QSaveFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly)) {
-        if (cible.exists() && !cible.isWritable())
-            return rate("ce fichier est protégé en écriture", "that file cannot be written to");
-        if (!dossier.isWritable())
-            return rate("ce dossier est protégé en écriture", "that folder cannot be written to");
-        return rate("le disque refuse l'écriture", "the disk refuses the write");
-    }
-    // The document is made in memory and written in one go by the program itself, which so
-    // hears why a write fails: the PDF writer does not look at what its writes return, nor does
-    // QSaveFile always hear of a short write (a full disk would leave a cut file).
+    // The document is made in memory first, then written whole or not at all.
     QBuffer document;
     document.open(QIODevice::WriteOnly);
     {
@@ -296,38 +250,15 @@ QString GarderLecture::ecrirePdf(const LectureImprimee& lecture, const QString& 
         pdf.setTitle(lecture.titre + QStringLiteral(" – ") + lecture.date);
         pdf.setCreator(QStringLiteral("Lunespiral"));
         QPainter peintre;
-        if (!peintre.begin(&pdf)) {
-            fichier.cancelWriting();
-            return rate("le document n'a pas pu être commencé",
-                        "the document could not be started");
-        }
+        if (!peintre.begin(&pdf))
+            return echec(lecture, chemin,
+                         tr2(lecture, "le document n'a pas pu être commencé",
+                             "the document could not be started"));
         dessinerLecture(peintre, pdf, lecture);
         peintre.end();
     }
-    const QByteArray& octets = document.data();
-    int erreur = 0;
-    for (qsizetype ecrits = 0; ecrits < octets.size();) {
-        const ssize_t n = ::write(fichier.handle(), octets.constData() + ecrits,
-                                  static_cast<std::size_t>(octets.size() - ecrits));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            erreur = n < 0 ? errno : EIO;
-            break;
-        }
-        ecrits += n;
-    }
-    if (erreur != 0) {
-        fichier.cancelWriting(); // the temporary copy goes with the QSaveFile
-        if (erreur == ENOSPC || erreur == EDQUOT)
-            return rate("le disque est plein", "the disk is full");
-        if (erreur == EFBIG)
-            return rate("le fichier serait plus grand que le système ne le permet",
-                        "the file would be larger than the system allows");
-        return rate("le disque refuse l'écriture", "the disk refuses the write");
-    }
-    if (!fichier.commit())
-        return rate("le disque est plein ou refuse l'écriture",
-                    "the disk is full or refuses the write");
+    const QString raison = ecrireEntier(chemin, document.data(), lecture.langue);
+    if (!raison.isEmpty()) return echec(lecture, chemin, raison);
     return {};
 }
 

@@ -36,6 +36,8 @@ public:
     // a position (global), 0 for none, and what opens its page.
     std::function<int(QPoint position)> carteSous;
     std::function<void(int carte)> ouvrirPage;
+    // The menu keeps the reading in the journal too, with this.
+    std::function<void()> garderDansJournal;
 
     // Writes the reading as a PDF file at `chemin`, on paper of the locale's size (or
     // `papier`), whole or not at all: a file already there stays as it was, and only a regular

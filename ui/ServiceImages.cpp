@@ -48,8 +48,8 @@ QStringList ServiceImages::noms() {
     liste << QStringLiteral("imageProjets") << QStringLiteral("imageTirageEnCroix")
           << QStringLiteral("imageTirageDixMaisons") << QStringLiteral("imageTirageBohemiens")
           << QStringLiteral("aide") << QStringLiteral("aideGrise") << QStringLiteral("arcanes")
-          << QStringLiteral("iconeSplash") << QStringLiteral("imageSplash")
-          << QStringLiteral("lunespiral");
+          << QStringLiteral("journal") << QStringLiteral("garder") << QStringLiteral("iconeSplash")
+          << QStringLiteral("imageSplash") << QStringLiteral("lunespiral");
     return liste;
 }
 

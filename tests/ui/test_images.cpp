@@ -48,6 +48,8 @@ QSize tailleAttendue(const QString& nom) {
         {"aide", {16, 16}},
         {"aideGrise", {16, 16}},
         {"arcanes", {16, 16}},
+        {"journal", {16, 16}},
+        {"garder", {16, 16}},
         {"iconeSplash", {32, 32}},
         {"imageSplash", {51, 33}},
     };
@@ -95,7 +97,7 @@ private slots:
         for (const QString& nom : ServiceImages::noms()) attendus << nom + ".svg";
         attendus.sort();
         QCOMPARE(fichiers, attendus);
-        QCOMPARE(ServiceImages::noms().size(), 22 + 1 + 10 + 1 + 3 + 3 + 2 + 1);
+        QCOMPARE(ServiceImages::noms().size(), 22 + 1 + 10 + 1 + 3 + 5 + 2 + 1);
     }
 
     void chaqueImageADimensionsDeDessin_data() {

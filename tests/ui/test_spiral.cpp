@@ -1141,8 +1141,9 @@ private slots:
         if (!c<Panneau>("panelInformations")->text().isEmpty())
             attendu.push_back(c<Panneau>("panelInformations"));
         for (const char* nom :
-             {"TSBAide", "TSBAbout", "TSBIconify", "TSBQuit", "TSBArcanes", "SBNumerosDeLaChance",
-              "SBConfigurationNumerosDeLaChance", "panelNouveauTirage"})
+             {"TSBAide", "TSBAbout", "TSBIconify", "TSBQuit", "TSBArcanes", "TSBJournal",
+              "SBNumerosDeLaChance", "SBConfigurationNumerosDeLaChance", "TSBGarder",
+              "panelNouveauTirage"})
             attendu.push_back(c<QWidget>(nom));
         QAccessibleInterface* fenetre = QAccessible::queryAccessibleInterface(f_);
         for (QWidget* w : attendu) {
