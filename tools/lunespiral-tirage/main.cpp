@@ -94,7 +94,17 @@ int echecJournal(const std::string& message) {
     return 1;
 }
 
-int largeurDuTerminal();
+int largeurDuTerminal() {
+    winsize taille{};
+    if (::isatty(STDOUT_FILENO) && ::ioctl(STDOUT_FILENO, TIOCGWINSZ, &taille) == 0 &&
+        taille.ws_col > 0)
+        return std::min<int>(taille.ws_col, 100);
+    if (const char* colonnes = std::getenv("COLUMNS")) {
+        const int n = std::atoi(colonnes);
+        if (n >= 20) return std::min(n, 100);
+    }
+    return 80;
+}
 
 // Keeps the reading in the user's journal; what stood in the way, if anything (the journal's
 // own message). A reading already there is not kept again, nor its note changed: the user is
@@ -169,7 +179,9 @@ int commandeJournal(const ArgumentsTirage& a) {
             std::string lecture;
             try {
                 lecture = lectureGardee(*entree, a.json, largeurDuTerminal());
-            } catch (const ErreurFiche& e) {
+            } catch (const ErreurProgramme& e) {
+                // A record the program could not have written (ErreurFiche), or a reading
+                // that does not stand up (ErreurEtendue): named, never printed half.
                 std::cerr << prefixe
                           << (fr ? "la lecture n° " + std::to_string(a.montrer) +
                                        " ne peut pas être relue ("
@@ -191,18 +203,6 @@ int commandeJournal(const ArgumentsTirage& a) {
     } catch (const ErreurJournal& e) {
         return echecJournal(e.what());
     }
-}
-
-int largeurDuTerminal() {
-    winsize taille{};
-    if (::isatty(STDOUT_FILENO) && ::ioctl(STDOUT_FILENO, TIOCGWINSZ, &taille) == 0 &&
-        taille.ws_col > 0)
-        return std::min<int>(taille.ws_col, 100);
-    if (const char* colonnes = std::getenv("COLUMNS")) {
-        const int n = std::atoi(colonnes);
-        if (n >= 20) return std::min(n, 100);
-    }
-    return 80;
 }
 
 } // namespace
