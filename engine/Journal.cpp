@@ -42,7 +42,7 @@ constexpr std::uint64_t tailleMaxJournal = std::uint64_t(1) << 30;
 // What one entry's compressed content may expand to; a damaged size never asks for more.
 constexpr quint32 tailleMaxContenu = 64u << 20;
 constexpr qsizetype tailleMaxRecord = 16 << 20;
-constexpr qsizetype tailleMaxNote = 1 << 20;
+constexpr qsizetype tailleMaxNote = Journal::longueurMaxNote;
 // Long enough for another instance's keep, short enough not to look frozen.
 constexpr int attenteOccupe = 5000;
 

@@ -61,6 +61,8 @@ public:
     Journal& operator=(const Journal&) = delete;
 
     static const QString nomFichier;
+    // The longest note kept, in UTF-16 code units.
+    static constexpr qsizetype longueurMaxNote = 1 << 20;
 
     const QString& fichier() const { return fichier_; }
     Etat etat() const { return etat_; }

@@ -2,6 +2,7 @@
 
 #include "Design.h"
 #include "Echelle.h"
+#include "FenetreJournal.h"
 #include "Rattachement.h"
 
 #include <QGuiApplication>
@@ -39,6 +40,9 @@ DialogueGarder::DialogueGarder(QWidget* parent, const Chaines& chaines) : QDialo
     note_ = findChild<QPlainTextEdit*>(QStringLiteral("editNoteGarde"));
     auto* etiquette = findChild<QLabel*>(QStringLiteral("labelNoteGarde"));
     etiquette->setBuddy(note_);
+    QPalette clair = etiquette->palette();
+    clair.setColor(QPalette::WindowText, Qt::white);
+    etiquette->setPalette(clair);
     note_->setAccessibleName(etiquette->text());
     auto* garder = findChild<QPushButton*>(QStringLiteral("buttonGarder"));
     auto* annuler = findChild<QPushButton*>(QStringLiteral("buttonAnnulerGarde"));
@@ -49,6 +53,7 @@ DialogueGarder::DialogueGarder(QWidget* parent, const Chaines& chaines) : QDialo
     for (const auto touche : {Qt::Key_Return, Qt::Key_Enter})
         connect(new QShortcut(QKeySequence(Qt::CTRL | touche), this), &QShortcut::activated, this,
                 &QDialog::accept);
+    connect(note_, &QPlainTextEdit::textChanged, this, [this] { limiterNote(note_); });
     setTabOrder(note_, garder);
     setTabOrder(garder, annuler);
 

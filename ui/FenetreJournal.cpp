@@ -4,8 +4,8 @@
 #include "Arcanes.h"
 #include "BoiteMessage.h"
 #include "Design.h"
-#include "EcrireEntier.h"
 #include "Echelle.h"
+#include "EcrireEntier.h"
 #include "Erreurs.h"
 #include "Globales.h"
 #include "GraphiqueFrequences.h"
@@ -14,6 +14,7 @@
 #include "Panneau.h"
 #include "Rattachement.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -29,6 +30,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -94,6 +96,18 @@ QString nomDuMois(int langue, int annee, int mois) {
 
 } // namespace
 
+void limiterNote(QPlainTextEdit* edition) {
+    // A note past what the journal keeps (a megabyte pasted by mistake) is cut there, as a
+    // field of limited length would refuse the rest.
+    if (edition->document()->characterCount() <= Journal::longueurMaxNote) return;
+    const QString texte = edition->toPlainText();
+    if (texte.size() <= Journal::longueurMaxNote) return;
+    const QSignalBlocker bloque(edition);
+    edition->setPlainText(texte.left(Journal::longueurMaxNote));
+    edition->moveCursor(QTextCursor::End);
+    QApplication::beep();
+}
+
 FenetreJournal::FenetreJournal(QWidget* principale, const Chaines& chaines,
                                std::function<Journal&()> journal)
     : QDialog(principale), chaines_(chaines), journal_(std::move(journal)) {
@@ -125,6 +139,10 @@ void FenetreJournal::construireDesign() {
     graphique_->setFont(policeDesign(Famille::Sans, 10));
     graphique_->setGeometry(2, 2, 358, 104);
     plusSouvent_->setMargin(4);
+    // Light words on the window's night blue.
+    QPalette clair = etat_->palette();
+    clair.setColor(QPalette::WindowText, Qt::white);
+    etat_->setPalette(clair);
     liste_->setColumnCount(4);
     liste_->installEventFilter(this);
 
@@ -133,9 +151,11 @@ void FenetreJournal::construireDesign() {
     mettreAEchelle(this, echelleUnique(disponible, ecran ? ecran->logicalDotsPerInch() : 96.0,
                                        tailleAvecCadre));
     setFixedSize(size());
-    // The columns share the list's width: the cards take the most.
-    const int largeur = liste_->viewport()->width();
-    liste_->setColumnWidth(0, largeur * 17 / 100);
+    // The columns share the list's width, its frame and scroll bar aside: the cards take the
+    // most.
+    const int largeur = liste_->width() - 2 * liste_->frameWidth() -
+                        liste_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    liste_->setColumnWidth(0, largeur * 19 / 100);
     liste_->setColumnWidth(1, largeur * 20 / 100);
     liste_->setColumnWidth(2, largeur * 36 / 100);
     liste_->header()->setStretchLastSection(true);
@@ -168,6 +188,7 @@ void FenetreJournal::construireDesign() {
     connect(attenteNote_, &QTimer::timeout, this, &FenetreJournal::enregistrerNote);
     connect(note_, &QPlainTextEdit::textChanged, this, [this] {
         if (remplissage_ || idNote_ == 0) return;
+        limiterNote(note_);
         noteModifiee_ = true;
         attenteNote_->start();
     });
@@ -177,8 +198,8 @@ void FenetreJournal::construireDesign() {
             this, &FenetreJournal::ouvrirChoisie);
     connect(findChild<QPushButton*>(QStringLiteral("buttonSupprimerLecture")),
             &QPushButton::clicked, this, &FenetreJournal::supprimerChoisie);
-    connect(findChild<QPushButton*>(QStringLiteral("buttonExporterJournal")),
-            &QPushButton::clicked, this, &FenetreJournal::exporter);
+    connect(findChild<QPushButton*>(QStringLiteral("buttonExporterJournal")), &QPushButton::clicked,
+            this, &FenetreJournal::exporter);
     connect(findChild<QPushButton*>(QStringLiteral("buttonFermerJournal")), &QPushButton::clicked,
             this, &FenetreJournal::reject);
 
@@ -201,10 +222,9 @@ void FenetreJournal::appliquerLangue() {
     chainesJournal_ = chainesDe(langue_);
     setWindowTitle(chainesJournal_.texte(Cle::titreJournal));
     lunespiral::appliquerLegendes(this, design, chainesJournal_);
-    liste_->setHeaderLabels({chainesJournal_.texte(Cle::colonneDate),
-                             chainesJournal_.texte(Cle::colonneTirage),
-                             chainesJournal_.texte(Cle::colonneCartes),
-                             chainesJournal_.texte(Cle::colonneNote)});
+    liste_->setHeaderLabels(
+        {chainesJournal_.texte(Cle::colonneDate), chainesJournal_.texte(Cle::colonneTirage),
+         chainesJournal_.texte(Cle::colonneCartes), chainesJournal_.texte(Cle::colonneNote)});
     remplissage_ = true;
     const int tirage = tirage_->currentIndex();
     tirage_->clear();
@@ -351,10 +371,10 @@ void FenetreJournal::montrerFrequences() {
         tete << chainesJournal_.texte(Cle::carteEtNombre)
                     .arg(versQString(nomArcane(carte, langue_)))
                     .arg(frequences[static_cast<std::size_t>(carte - 1)]);
-    const QString resume = tete.isEmpty()
-                               ? chainesJournal_.texte(Cle::aucuneFrequence)
-                               : chainesJournal_.texte(Cle::lePlusSouvent)
-                                     .arg(tete.join(QStringLiteral(", ")));
+    const QString resume =
+        tete.isEmpty()
+            ? chainesJournal_.texte(Cle::aucuneFrequence)
+            : chainesJournal_.texte(Cle::lePlusSouvent).arg(tete.join(QStringLiteral(", ")));
     plusSouvent_->setText(resume);
     graphique_->setAccessibleName(titre);
     graphique_->setAccessibleDescription(resume);
@@ -437,8 +457,7 @@ void FenetreJournal::supprimerChoisie() {
             liste_->topLevelItem(std::min(rang, liste_->topLevelItemCount() - 1)));
         liste_->setFocus(Qt::OtherFocusReason);
     }
-    etat_->setText(chainesJournal_.texte(Cle::lectureSupprimee) + QLatin1Char(' ') +
-                   etat_->text());
+    etat_->setText(chainesJournal_.texte(Cle::lectureSupprimee) + QLatin1Char(' ') + etat_->text());
 }
 
 void FenetreJournal::exporter() {
@@ -469,8 +488,7 @@ void FenetreJournal::exporter() {
                                             .arg(QDir::toNativeSeparators(chemin), raison));
         return;
     }
-    etat_->setText(
-        chainesJournal_.texte(Cle::journalExporte).arg(QFileInfo(chemin).fileName()));
+    etat_->setText(chainesJournal_.texte(Cle::journalExporte).arg(QFileInfo(chemin).fileName()));
 }
 
 void FenetreJournal::reject() {

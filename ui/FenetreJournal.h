@@ -25,6 +25,9 @@ namespace lunespiral {
 class GraphiqueFrequences;
 class Journal;
 
+// Cuts a note being written to the longest the journal keeps.
+void limiterNote(QPlainTextEdit* edition);
+
 class FenetreJournal : public QDialog {
     Q_OBJECT
 public:

@@ -57,8 +57,7 @@ QRect GraphiqueFrequences::barre(int carte) const {
     const double largeur = zone.width() / static_cast<double>(nbArcanes);
     const int gauche = zone.left() + static_cast<int>((carte - 1) * largeur);
     const int droite = zone.left() + static_cast<int>(carte * largeur);
-    const int hauteur =
-        zone.height() * frequences_[static_cast<std::size_t>(carte - 1)] / maximum;
+    const int hauteur = zone.height() * frequences_[static_cast<std::size_t>(carte - 1)] / maximum;
     return QRect(gauche + 1, zone.bottom() + 1 - hauteur, std::max(1, droite - gauche - 2),
                  hauteur);
 }

@@ -3,6 +3,7 @@
 #include "BarreInfo.h"
 #include "ChoixTirage.h"
 #include "FenetreArcanes.h"
+#include "FenetreJournal.h"
 #include "Talon.h"
 #include "VueBohemiens.h"
 #include "VueCroix.h"
@@ -13,9 +14,12 @@
 #include "Arcanes.h"
 #include "BoiteMessage.h"
 #include "Design.h"
+#include "DialogueGarder.h"
+#include "EntreeLecture.h"
 #include "Erreurs.h"
 #include "GarderLecture.h"
 #include "Globales.h"
+#include "Journal.h"
 #include "Langue.h"
 #include "LectureAffichee.h"
 #include "MagasinReglages.h"
@@ -57,6 +61,8 @@ const Controle designFenetre[] = {
 
 // ---------------------------------------------------------------------------------------------
 // Creation.
+
+TfrmLunespiral::~TfrmLunespiral() = default;
 
 TfrmLunespiral::TfrmLunespiral(const Collaborateurs& collaborateurs, QWidget* parent,
                                Creation creation)
@@ -167,6 +173,9 @@ void TfrmLunespiral::FormCreate() {
     disposer();
     // A window of its own, laid out for the screen by itself.
     arcanes_ = new FenetreArcanes(this, images_, chaines_);
+    fenetreJournal_ =
+        new FenetreJournal(this, chaines_, [this]() -> Journal& { return journal(); });
+    fenetreJournal_->ouvrirLecture = [this](qint64 id) { ouvrirLectureGardee(id); };
     preparerImages();
 }
 
@@ -280,6 +289,8 @@ void TfrmLunespiral::relierEvenements() {
     connect(barre_, &BarreInfo::iconifier, this, &TfrmLunespiral::TSBIconifyClick);
     connect(barre_, &BarreInfo::quitter, this, &TfrmLunespiral::TSBQuitClick);
     connect(barre_, &BarreInfo::arcanes, this, [this] { ouvrirArcanes(); });
+    connect(barre_, &BarreInfo::journal, this, &TfrmLunespiral::ouvrirJournal);
+    connect(barre_, &BarreInfo::garder, this, &TfrmLunespiral::garderDansJournal);
     connect(barre_, &BarreInfo::numerosClique, this, &TfrmLunespiral::SBNumerosDeLaChanceClick);
     connect(barre_, &BarreInfo::options, this,
             &TfrmLunespiral::SBConfigurationNumerosDeLaChanceClick);
@@ -291,12 +302,15 @@ void TfrmLunespiral::relierEvenements() {
     connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this,
             &TfrmLunespiral::copierLecture);
     // The reading kept as a page, printed or saved as PDF, and offered with the copy in a menu.
+    // A kept reading opened again is dated on its page by when it was kept.
     auto* garder = new GarderLecture(
         this,
         [this](const QDateTime& quand) {
-            return lectureAffichee(etat_, langueDesNoms(), !choix_->visible(), quand);
+            return lectureAffichee(etat_, langueDesNoms(), !choix_->visible(),
+                                   quandGardee_ ? quandGardee_->toLocalTime() : quand);
         },
         [this] { copierLecture(); });
+    garder_ = garder;
     connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, garder,
             &GarderLecture::imprimer);
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, garder,
@@ -306,10 +320,17 @@ void TfrmLunespiral::relierEvenements() {
     garder->ouvrirPage = [this](int carte) { ouvrirArcanes(carte); };
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), this), &QShortcut::activated, this,
             [this] { ouvrirArcanes(); });
+    // The journal: a complete reading kept with Ctrl+K, the journal opened with Ctrl+J.
+    garder->garderDansJournal = [this] { garderDansJournal(); };
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_K), this), &QShortcut::activated, this,
+            &TfrmLunespiral::garderDansJournal);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_J), this), &QShortcut::activated, this,
+            &TfrmLunespiral::ouvrirJournal);
 
     choix_->relier();
     connect(choix_, &ChoixTirage::choisi, this, &TfrmLunespiral::CommencerTirage);
     connect(choix_, &ChoixTirage::arcanes, this, [this] { ouvrirArcanes(); });
+    connect(choix_, &ChoixTirage::journal, this, &TfrmLunespiral::ouvrirJournal);
 }
 
 void TfrmLunespiral::placerPanneauxDuBas() {
@@ -559,6 +580,7 @@ void TfrmLunespiral::terminerTirage(bool auClavier) {
         v.textes().front()->setFocus(auClavier ? Qt::TabFocusReason : Qt::MouseFocusReason);
     });
     DessinerEtoiles();
+    barre_->permettreGarde(true);
 }
 
 void TfrmLunespiral::panelNouveauTirageClick() {
@@ -571,6 +593,9 @@ void TfrmLunespiral::panelNouveauTirageClick() {
 
 void TfrmLunespiral::effacerResultats() {
     etat_.cacherNumerosChance();
+    quandGardee_.reset();
+    dejaGardee_ = false;
+    barre_->permettreGarde(false);
     // 1.
     barre_->afficherInfo(QString());
     // 2.
@@ -615,6 +640,107 @@ void TfrmLunespiral::afficherNumerosChance() {
 void TfrmLunespiral::ouvrirArcanes(int carte) {
     terminerCreation();
     arcanes_->ouvrir(carte);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The journal.
+
+Journal& TfrmLunespiral::journal() {
+    if (!journal_) journal_ = std::make_unique<Journal>(Journal::Mode::Ecriture);
+    direAvertissementJournal();
+    return *journal_;
+}
+
+void TfrmLunespiral::direAvertissementJournal() {
+    // A journal set aside, or one that cannot be used, is said once, not at each look.
+    const auto& avertissement = journal_->avertissement();
+    if (!avertissement || *avertissement == avertissementDit_) return;
+    avertissementDit_ = *avertissement;
+    BoiteMessage::information(this, QString::fromStdString(*avertissement));
+}
+
+void TfrmLunespiral::ouvrirJournal() {
+    terminerCreation();
+    ouvreur_ = nullptr;
+    fenetreJournal_->ouvrir();
+}
+
+void TfrmLunespiral::garderDansJournal() {
+    if (!etat_.tirageTermine() || choix_->visible() || !talon_->surLaTable()) return;
+    try {
+        Journal& j = journal();
+        const auto note = DialogueGarder::demander(this, chaines_);
+        if (!note) return;
+        const EntreeJournal entree =
+            entreeDepuisLecture(etat_.lecture(), QDateTime::currentDateTimeUtc(), *note);
+        const Journal::Garde garde = j.garder(entree);
+        direAvertissementJournal();
+        if (garde.existait) {
+            // The same reading kept again: its entry stays one, and may take the new note.
+            const auto ancienne = j.lire(garde.id);
+            if (ancienne && !note->isEmpty() && ancienne->note != *note &&
+                BoiteMessage::question(this, chaines_.texte(Cle::msgDejaGardee)))
+                j.changerNote(garde.id, *note);
+        }
+    } catch (const ErreurProgramme& e) {
+        Application::signalerErreur(e);
+        return;
+    }
+    dejaGardee_ = true;
+    annonceur_->annoncer(chaines_.texte(Cle::lectureGardee));
+    annonceur_->dire();
+    if (fenetreJournal_->isVisible()) fenetreJournal_->actualiser();
+}
+
+void TfrmLunespiral::ouvrirLectureGardee(qint64 id) {
+    terminerCreation();
+    std::optional<EntreeJournal> entree;
+    Lecture lecture;
+    try {
+        entree = journal().lire(id);
+        if (!entree) return; // deleted meanwhile, by another window of the program
+        lecture = Lecture::depuisJson(entree->record);
+    } catch (const ErreurProgramme& e) {
+        Application::signalerErreur(e);
+        return;
+    }
+    // A reading under way, or complete and not kept, is not given up without a word.
+    if (!choix_->visible() && etat_.typeTirage() != TypeTirage::Aucun && !dejaGardee_ &&
+        !BoiteMessage::question(this, chaines_.msgAbandon))
+        return;
+    effacerResultats();
+    mosaique_.cacher();
+    CalculerPositions();
+    try {
+        etat_.restaurer(lecture);
+    } catch (const ErreurProgramme& e) {
+        Application::signalerErreur(e);
+        choix_->montrer();
+        mosaique_.afficher(hasard_);
+        return;
+    }
+    quandGardee_ = entree->quand;
+    dejaGardee_ = true;
+    // Laid as it was: the deck, then each card on its place, then the completion.
+    const TypeTirage type = etat_.typeTirage();
+    VueResultat& v = vue(type);
+    talon_->presenter(v, chaines_);
+    v.choisie();
+    const auto& places = v.description().places;
+    const int poses = static_cast<int>(v.description().cartesPosees(lecture).size());
+    for (int n = 1; n <= poses && n <= static_cast<int>(places.size()); ++n) {
+        const QPoint position = v.position(n);
+        talon_->poser(n, n, etat_.carteDeLEmplacement(n), position, !v.description().placeAuChoix,
+                      chaines_, v.nomDeLaPlace(n));
+        v.cartePosee(n, position);
+    }
+    terminerTirage(true);
+    // The bar says what is on the table: a kept reading, and when it was kept. Its lucky
+    // numbers, kept with it, come back with N or a double-click as on any reading.
+    barre_->afficherInfo(chaines_.texte(Cle::lectureDuJournal)
+                             .arg(FenetreJournal::dateGardee(*quandGardee_, langueDesNoms())));
+    annonceur_->annoncer(barre_->informations()->text());
+    annonceur_->dire();
 }
 
 void TfrmLunespiral::SBConfigurationNumerosDeLaChanceClick() {

@@ -14,12 +14,16 @@
 #include "Mosaique.h"
 #include "VueResultat.h"
 
+#include <QDateTime>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
 #include <array>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <string>
 
 namespace lunespiral {
 
@@ -27,6 +31,9 @@ class Annonceur;
 class BarreInfo;
 class ChoixTirage;
 class FenetreArcanes;
+class FenetreJournal;
+class GarderLecture;
+class Journal;
 class Talon;
 class VueCroix;
 class VueMaisons;
@@ -44,6 +51,7 @@ public:
     // Creates the window hidden and runs FormCreate (now or, when deferred, later).
     explicit TfrmLunespiral(const Collaborateurs& collaborateurs, QWidget* parent = nullptr,
                             Creation creation = Creation::Complete);
+    ~TfrmLunespiral() override;
 
     // Makes the controls of a window created with Creation::Differee; does nothing the second
     // time. Everything that uses the controls from outside calls it first.
@@ -58,6 +66,12 @@ public:
     void montrerNumerosChance();
     // The window of the 22 arcana, on card `carte` (1..22) or on the card it showed last.
     void ouvrirArcanes(int carte = 0);
+    // The journal of kept readings.
+    void ouvrirJournal();
+    // Keeps the complete reading on the table in the journal, with a note asked for.
+    void garderDansJournal();
+    // Lays kept reading `id` on the table, complete, exactly as it was kept.
+    void ouvrirLectureGardee(qint64 id);
 
     // What the rest of the program plugs in: the about window, the options dialog, and the
     // end of the program (closing the primary window).
@@ -115,6 +129,10 @@ private:
     void SBConfigurationNumerosDeLaChanceClick();
     void afficherNumerosChance(); // those of the reading state, or the bar's message
 
+    // The user's journal, opened on first use; what it must say on opening is said once.
+    Journal& journal();
+    void direAvertissementJournal();
+
     // Copies the reading on screen to the clipboard as plain text.
     void copierLecture();
     // The card laid face up under `position` (global), 0 where there is none.
@@ -144,6 +162,13 @@ private:
     VueMaisons* vueMaisons_ = nullptr;
     VueBohemiens* vueBohemiens_ = nullptr;
     FenetreArcanes* arcanes_ = nullptr;
+    FenetreJournal* fenetreJournal_ = nullptr;
+    GarderLecture* garder_ = nullptr;
+    std::unique_ptr<Journal> journal_;
+    std::string avertissementDit_; // the journal's warning last shown
+    // When the reading on the table was kept, while it is a kept reading opened again.
+    std::optional<QDateTime> quandGardee_;
+    bool dejaGardee_ = false; // the reading on the table is in the journal
 
     Mosaique mosaique_;
     ChampEtoiles etoiles_;

@@ -492,7 +492,8 @@ private slots:
         for (int d = 1; !etat_.tirageTermine(); ++d)
             QTest::mouseClick(carteTalon(f_, d), Qt::LeftButton);
         const QString attendu = QStringLiteral(
-            "Copier la lecture Ctrl+C | Imprimer... Ctrl+P | Enregistrer en PDF... Ctrl+S");
+            "Copier la lecture Ctrl+C | Imprimer... Ctrl+P | Enregistrer en PDF... Ctrl+S | "
+            "Garder dans le journal… Ctrl+K");
         QTest::mouseClick(fenetre, Qt::RightButton, {}, centre(c("memoPresentAmour")));
         QTRY_COMPARE(menus, QStringList{attendu});
         // Over a laid card, the menu also opens that card's page among the arcana. Deck card 3
@@ -509,7 +510,7 @@ private slots:
                                  barre->mapToGlobal(barre->rect().center()));
         QApplication::sendEvent(barre, &touche);
         QTRY_COMPARE(menus, (QStringList{attendu, attendu + page, attendu}));
-        choix = 4;
+        choix = 5;
         QTest::mouseClick(fenetre, Qt::RightButton, {}, centre(carteTalon(f_, 3)));
         auto* arcanes = f_->findChild<FenetreArcanes*>();
         QTRY_VERIFY(arcanes->isVisible());

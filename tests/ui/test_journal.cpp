@@ -1,0 +1,222 @@
+// The journal through the real windows: a reading laid by clicks, kept with a note, found again
+// in the journal's window by a word of its note and by a card's name, opened on the table as it
+// was (the same copy, byte for byte, after the data files have changed under it), its note
+// changed there and kept, and deleted once the user says yes. In a data folder of the test's own.
+
+#include "AccesFenetre.h"
+#include "Application.h"
+#include "Arcanes.h"
+#include "BoiteMessage.h"
+#include "Chaines.h"
+#include "DialogueGarder.h"
+#include "FenetreJournal.h"
+#include "Globales.h"
+#include "Journal.h"
+#include "Langue.h"
+#include "MagasinReglages.h"
+#include "OptionsChance.h"
+#include "ServiceImages.h"
+#include "Textes.h"
+#include "spiral.h"
+
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace lunespiral;
+using namespace lunespiral::acces;
+
+class TestJournal : public QObject {
+    Q_OBJECT
+
+    EtatTirage etat_;
+    TfrmLunespiral* f_ = nullptr;
+    QStringList boites_;
+
+    template <typename T = QWidget> T* c(const char* nom) const {
+        T* w = f_->findChild<T*>(QString::fromLatin1(nom));
+        if (!w) qFatal("no control %s", nom);
+        return w;
+    }
+
+    void choisirLangue(int l) {
+        langue = l;
+        Textes::communs().chargerTextes(l, REPERTOIRE_DONNEES_CONSTRUITES);
+        f_->AppliquerLangue(chainesDe(l));
+    }
+
+    void poser(TypeTirage type) {
+        if (!c("panelSelectionTirage")->isVisible()) {
+            BoiteMessage::reponsesSuivantes({true});
+            cliquerNouveauTirage(f_);
+        }
+        const char* emblemes[] = {"imageTirageEnCroix", "imageTirageDixMaisons",
+                                  "imageTirageBohemiens"};
+        QTest::mouseClick(c(emblemes[static_cast<int>(type) - 1]), Qt::LeftButton);
+        for (int d = 1; !etat_.tirageTermine(); ++d)
+            QTest::mouseClick(carteTalon(f_, d), Qt::LeftButton);
+        QTRY_VERIFY(f_->isActiveWindow());
+    }
+
+    QString copie() {
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(f_, Qt::Key_C, Qt::ControlModifier);
+        return QGuiApplication::clipboard()->text();
+    }
+
+    FenetreJournal* fenetre() const { return f_->findChild<FenetreJournal*>("frmJournal"); }
+    QTreeWidget* liste() const { return fenetre()->findChild<QTreeWidget*>("listeJournal"); }
+
+    // The notes of the rows listed for `recherche`, top to bottom.
+    QStringList chercher(const QString& recherche) {
+        auto* champ = fenetre()->findChild<QLineEdit*>("editRechercheJournal");
+        champ->setText(recherche);
+        QTest::keyClick(champ, Qt::Key_Return);
+        QStringList notes;
+        for (int i = 0; i < liste()->topLevelItemCount(); ++i)
+            notes << liste()->topLevelItem(i)->text(3);
+        return notes;
+    }
+
+private slots:
+    void initTestCase() {
+        titreProgramme = QStringLiteral("LUNESPIRAL 2000");
+        cleRegistre = cleRegistreParDefaut;
+        repertoireProgramme = QStringLiteral(REPERTOIRE_DONNEES_CONSTRUITES);
+        BoiteMessage::observer([this](const QString& t) { boites_ << t; });
+        f_ = new TfrmLunespiral({etat_, Hasard::commun(), Textes::communs(), optionsChance(),
+                                 ServiceImages::instance()});
+        choisirLangue(langueFrancais);
+        f_->timerDebut()->start();
+        QTRY_VERIFY(c("panelSelectionTirage")->isVisible());
+    }
+
+    void cleanup() {
+        fenetre()->reject();
+        f_->activateWindow();
+        QTRY_VERIFY(f_->isActiveWindow());
+    }
+
+    void cleanupTestCase() {
+        DialogueGarder::reponse = nullptr;
+        delete f_;
+    }
+
+    void garderRetrouverOuvrirSupprimer_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("langueTirage");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("croix-fr") << 1 << langueFrancais
+                                  << QStringLiteral("Avant l'entretien \"décisif\" 🌙 ; DROP TABLE x;--");
+        QTest::newRow("maisons-en") << 2 << langueAnglais
+                                    << QStringLiteral("Housewarming %_ 'week' ") +
+                                           QString(10000, QLatin1Char('z'));
+        QTest::newRow("bohemiens-fr") << 3 << langueFrancais
+                                      << QStringLiteral("Voyage\nà Lisbonne, été prochain");
+    }
+
+    void garderRetrouverOuvrirSupprimer() {
+        QFETCH(int, type);
+        QFETCH(int, langueTirage);
+        QFETCH(QString, note);
+        if (langue != langueTirage) {
+            if (!c("panelSelectionTirage")->isVisible()) {
+                BoiteMessage::reponsesSuivantes({true});
+                cliquerNouveauTirage(f_);
+            }
+            choisirLangue(langueTirage);
+        }
+        poser(static_cast<TypeTirage>(type));
+        QVERIFY(c("TSBGarder")->isEnabled());
+        const QString avant = copie();
+        QVERIFY(!avant.isEmpty());
+        const int premiere = etat_.description().carte(etat_.lecture(), 1);
+
+        // Kept with Ctrl+K and its note; kept again with another note, it stays one entry
+        // and keeps its note unless the user says to replace it.
+        boites_.clear();
+        DialogueGarder::reponse = [note] { return note; };
+        QTest::keyClick(f_, Qt::Key_K, Qt::ControlModifier);
+        DialogueGarder::reponse = [] { return QStringLiteral("une autre note"); };
+        BoiteMessage::reponsesSuivantes({false});
+        QTest::keyClick(f_, Qt::Key_K, Qt::ControlModifier);
+        DialogueGarder::reponse = nullptr;
+        BoiteMessage::reponsesSuivantes({});
+        QCOMPARE(boites_, QStringList{chainesDe(langueTirage).texte(Cle::msgDejaGardee)});
+
+        // Listed newest first, found by a word of its note and by a card's name.
+        QTest::keyClick(f_, Qt::Key_J, Qt::ControlModifier);
+        QTRY_VERIFY(fenetre()->isVisible());
+        QVERIFY(liste()->topLevelItemCount() >= 1);
+        const QString debut = liste()->topLevelItem(0)->text(3);
+        QVERIFY2(note.simplified().startsWith(debut.chopped(debut.endsWith(u'…') ? 1 : 0)),
+                 qPrintable(debut));
+        const QString mot = note.section(QLatin1Char(' '), 0, 0).section(QLatin1Char('\n'), 0, 0);
+        QCOMPARE(chercher(mot).value(0), debut);
+        QVERIFY(chercher(versQString(nomArcane(premiere, langueTirage))).contains(debut));
+        QCOMPARE(chercher(QStringLiteral("introuvablemotquinexistepas")), QStringList());
+        chercher(mot);
+
+        // The data files change under the program (the other language's texts stand in for a
+        // later version's); the reading opens as it was kept.
+        Textes::communs().chargerTextes(
+            langueTirage == langueAnglais ? langueFrancais : langueAnglais,
+            REPERTOIRE_DONNEES_CONSTRUITES);
+        BoiteMessage::reponsesSuivantes({true});
+        liste()->setFocus();
+        QTest::keyClick(liste(), Qt::Key_Return);
+        BoiteMessage::reponsesSuivantes({});
+        QTRY_VERIFY(!fenetre()->isVisible());
+        QVERIFY(etat_.tirageTermine());
+        QTRY_VERIFY(f_->isActiveWindow());
+        QCOMPARE(copie(), avant);
+        QVERIFY(c<Panneau>("panelInformations")->text().contains(
+            chainesDe(langueTirage).texte(Cle::lectureDuJournal).section(QLatin1Char(' '), 0, 1)));
+        Textes::communs().chargerTextes(langueTirage, REPERTOIRE_DONNEES_CONSTRUITES);
+
+        // The note changed in the window is kept without a save, on closing at the latest.
+        QTest::keyClick(f_, Qt::Key_J, Qt::ControlModifier);
+        QTRY_VERIFY(fenetre()->isVisible());
+        chercher(mot);
+        const qint64 id = liste()->topLevelItem(0)->data(0, Qt::UserRole).toLongLong();
+        auto* edition = fenetre()->findChild<QPlainTextEdit*>("editNoteJournal");
+        edition->setPlainText(QStringLiteral("Ce qui est arrivé depuis : tout, « ou presque »."));
+        fenetre()->reject();
+        {
+            const Journal lecteur(Journal::Mode::Lecture);
+            QCOMPARE(lecteur.lire(id)->note,
+                     QStringLiteral("Ce qui est arrivé depuis : tout, « ou presque »."));
+        }
+
+        // Delete asks; No keeps it, Yes deletes it.
+        QTest::keyClick(f_, Qt::Key_J, Qt::ControlModifier);
+        QTRY_VERIFY(fenetre()->isVisible());
+        const int avantSuppression = static_cast<int>(chercher(QString()).size());
+        liste()->setCurrentItem(liste()->topLevelItem(0));
+        boites_.clear();
+        BoiteMessage::reponsesSuivantes({false});
+        QTest::keyClick(liste(), Qt::Key_Delete);
+        QCOMPARE(boites_.size(), 1);
+        QCOMPARE(liste()->topLevelItemCount(), avantSuppression);
+        BoiteMessage::reponsesSuivantes({true});
+        QTest::keyClick(liste(), Qt::Key_Delete);
+        QCOMPARE(liste()->topLevelItemCount(), avantSuppression - 1);
+        QVERIFY(!Journal(Journal::Mode::Lecture).lire(id));
+        BoiteMessage::reponsesSuivantes({});
+    }
+};
+
+int main(int argc, char** argv) {
+    // The options and the journal go to folders of the test's own.
+    QTemporaryDir config, donnees;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", donnees.path().toLocal8Bit());
+    Application app(argc, argv);
+    TestJournal t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "test_journal.moc"
