@@ -163,22 +163,22 @@ void FenetreJournal::construireDesign() {
     attenteRecherche_ = new QTimer(this);
     attenteRecherche_->setSingleShot(true);
     attenteRecherche_->setInterval(attenteRechercheMs);
-    connect(attenteRecherche_, &QTimer::timeout, this, &FenetreJournal::actualiser);
+    connect(attenteRecherche_, &QTimer::timeout, this, &FenetreJournal::lister);
     connect(recherche_, &QLineEdit::textChanged, this, [this] {
         if (!remplissage_) attenteRecherche_->start();
     });
     // Enter in the search lists at once and goes on to the readings found.
     connect(recherche_, &QLineEdit::returnPressed, this, [this] {
         attenteRecherche_->stop();
-        actualiser();
+        lister();
         if (liste_->topLevelItemCount() > 0) liste_->setFocus(Qt::TabFocusReason);
     });
     connect(tirage_, &QComboBox::currentIndexChanged, this, [this] {
-        if (!remplissage_) actualiser();
+        if (!remplissage_) lister();
     });
     connect(mois_, &QComboBox::currentIndexChanged, this, [this] {
         if (remplissage_) return;
-        actualiser();
+        lister();
         montrerFrequences();
     });
 
@@ -238,9 +238,7 @@ void FenetreJournal::appliquerLangue() {
 
 void FenetreJournal::ouvrir() {
     if (langueParlee(chaines_.langue) != langue_) appliquerLangue();
-    remplirMois();
     actualiser();
-    montrerFrequences();
     if (!isVisible()) {
         rattacher(this, parentWidget());
         show();
@@ -275,6 +273,13 @@ void FenetreJournal::remplirMois() {
     remplissage_ = false;
 }
 
+void FenetreJournal::actualiser() {
+    if (langue_ == 0) appliquerLangue();
+    remplirMois();
+    lister();
+    montrerFrequences();
+}
+
 QString FenetreJournal::dateGardee(const QDateTime& quand, int langue) {
     return localeDe(langueParlee(langue)).toString(quand.toLocalTime(), QLocale::ShortFormat);
 }
@@ -283,7 +288,7 @@ QString FenetreJournal::dateDe(const EntreeJournal& entree) const {
     return dateGardee(entree.quand, langue_);
 }
 
-void FenetreJournal::actualiser() {
+void FenetreJournal::lister() {
     enregistrerNote();
     if (langue_ == 0) appliquerLangue();
     FiltreJournal filtre;
@@ -448,9 +453,7 @@ void FenetreJournal::supprimerChoisie() {
         return;
     }
     idNote_ = 0;
-    remplirMois();
     actualiser();
-    montrerFrequences();
     // The keyboard stays where the deleted reading was.
     if (liste_->topLevelItemCount() > 0) {
         liste_->setCurrentItem(

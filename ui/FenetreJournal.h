@@ -37,7 +37,8 @@ public:
     // Shows the window in front of the main window, centred on it, listing the journal as it
     // now is, with the keyboard on the list.
     void ouvrir();
-    // Lists the journal again, keeping the reading chosen when it is still listed.
+    // Shows the journal as it now is (a reading was kept meanwhile), keeping the reading
+    // chosen when it is still listed.
     void actualiser();
 
     // Lays the reading `id` on the main window's table; the window has closed.
@@ -64,6 +65,7 @@ private:
     void appliquerLangue();
     void remplirMois();
     void remplirListe();
+    void lister(); // the readings that the search, the spread and the month find
     void montrerFrequences();
     void choisirLigne();
     void ouvrirChoisie();

@@ -726,14 +726,17 @@ void TfrmLunespiral::ouvrirLectureGardee(qint64 id) {
     VueResultat& v = vue(type);
     talon_->presenter(v, chaines_);
     v.choisie();
-    const auto& places = v.description().places;
+    // Each card on the deck card the reading state laid it on, in the order of its places.
     const int poses = static_cast<int>(v.description().cartesPosees(lecture).size());
-    for (int n = 1; n <= poses && n <= static_cast<int>(places.size()); ++n) {
-        const QPoint position = v.position(n);
-        talon_->poser(n, n, etat_.carteDeLEmplacement(n), position, !v.description().placeAuChoix,
-                      chaines_, v.nomDeLaPlace(n));
-        v.cartePosee(n, position);
-    }
+    for (int n = 1; n <= poses; ++n)
+        for (int d = 1; d <= nbArcanes; ++d) {
+            if (!etat_.carteRetournee(d) || etat_.emplacementDeCarte(d) != n) continue;
+            const QPoint position = v.position(n);
+            talon_->poser(d, n, etat_.carteDeLEmplacement(n), position,
+                          !v.description().placeAuChoix, chaines_, v.nomDeLaPlace(n));
+            v.cartePosee(n, position);
+            break;
+        }
     terminerTirage(true);
     // The bar says what is on the table: a kept reading, and when it was kept. Its lucky
     // numbers, kept with it, come back with N or a double-click as on any reading.

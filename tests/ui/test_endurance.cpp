@@ -11,6 +11,7 @@
 #include "BoiteMessage.h"
 #include "Chaines.h"
 #include "Demarrage.h"
+#include "DialogueGarder.h"
 #include "DonneesEssai.h"
 #include "Globales.h"
 #include "Langue.h"
@@ -315,7 +316,12 @@ class TestEndurance : public QObject {
             QVERIFY(!boutonSplash("PanelStartEnglish")->isVisible());
         }
         // No window comes and stays, no control is made and forgotten.
-        const std::set<QWidget*> connues{f_.splash, p, f_.dialogue, visionneuse()};
+        const std::set<QWidget*> connues{f_.splash,
+                                         p,
+                                         f_.dialogue,
+                                         visionneuse(),
+                                         p->findChild<QWidget*>(QStringLiteral("frmJournal")),
+                                         p->findChild<QWidget*>(QStringLiteral("frmArcanes"))};
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible())
                 QVERIFY2(connues.count(w),
@@ -956,6 +962,8 @@ private slots:
                 BoiteMessage::reponsesSuivantes({false});
             }
         });
+        // Keeping a reading is cancelled: the walk keeps nothing in the journal.
+        DialogueGarder::reponse = [] { return std::optional<QString>(); };
         f_ = demarrer();
         f_.splash->show();
         f_.principale->installEventFilter(&peintures_);
@@ -1087,6 +1095,8 @@ int main(int argc, char** argv) {
     QTemporaryDir dossier;
     configuration = &dossier;
     qputenv("XDG_CONFIG_HOME", dossier.path().toLocal8Bit());
+    QTemporaryDir donnees;
+    qputenv("XDG_DATA_HOME", donnees.path().toLocal8Bit());
     Application app(argc, argv);
     TestEndurance t;
     return QTest::qExec(&t, argc, argv);

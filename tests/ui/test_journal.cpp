@@ -110,12 +110,13 @@ private slots:
         QTest::addColumn<int>("langueTirage");
         QTest::addColumn<QString>("note");
         QTest::newRow("croix-fr") << 1 << langueFrancais
-                                  << QStringLiteral("Avant l'entretien \"décisif\" 🌙 ; DROP TABLE x;--");
-        QTest::newRow("maisons-en") << 2 << langueAnglais
-                                    << QStringLiteral("Housewarming %_ 'week' ") +
-                                           QString(10000, QLatin1Char('z'));
-        QTest::newRow("bohemiens-fr") << 3 << langueFrancais
-                                      << QStringLiteral("Voyage\nà Lisbonne, été prochain");
+                                  << QStringLiteral(
+                                         "Avant l'entretien \"décisif\" 🌙 ; DROP TABLE x;--");
+        QTest::newRow("maisons-en")
+            << 2 << langueAnglais
+            << QStringLiteral("Housewarming %_ 'week' ") + QString(10000, QLatin1Char('z'));
+        QTest::newRow("bohemiens-fr")
+            << 3 << langueFrancais << QStringLiteral("Voyage\nà Lisbonne, été prochain");
     }
 
     void garderRetrouverOuvrirSupprimer() {
@@ -162,9 +163,9 @@ private slots:
 
         // The data files change under the program (the other language's texts stand in for a
         // later version's); the reading opens as it was kept.
-        Textes::communs().chargerTextes(
-            langueTirage == langueAnglais ? langueFrancais : langueAnglais,
-            REPERTOIRE_DONNEES_CONSTRUITES);
+        Textes::communs().chargerTextes(langueTirage == langueAnglais ? langueFrancais
+                                                                      : langueAnglais,
+                                        REPERTOIRE_DONNEES_CONSTRUITES);
         BoiteMessage::reponsesSuivantes({true});
         liste()->setFocus();
         QTest::keyClick(liste(), Qt::Key_Return);
@@ -173,8 +174,11 @@ private slots:
         QVERIFY(etat_.tirageTermine());
         QTRY_VERIFY(f_->isActiveWindow());
         QCOMPARE(copie(), avant);
-        QVERIFY(c<Panneau>("panelInformations")->text().contains(
-            chainesDe(langueTirage).texte(Cle::lectureDuJournal).section(QLatin1Char(' '), 0, 1)));
+        QVERIFY(c<Panneau>("panelInformations")
+                    ->text()
+                    .contains(chainesDe(langueTirage)
+                                  .texte(Cle::lectureDuJournal)
+                                  .section(QLatin1Char(' '), 0, 1)));
         Textes::communs().chargerTextes(langueTirage, REPERTOIRE_DONNEES_CONSTRUITES);
 
         // The note changed in the window is kept without a save, on closing at the latest.
