@@ -48,6 +48,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     verifier(a.nombre <=
              (a.maximum > a.minimum ? a.maximum - a.minimum : a.minimum - a.maximum) + 1);
     if (a.commande == Commande::Aide) return 0;
+    if (a.commande == Commande::Journal) {
+        verifier(a.montrer >= 0 && !(a.montrer > 0 && !a.exporter.empty()));
+        verifier(!a.garder && a.note.empty() && a.cartes.empty());
+        return 0;
+    }
+    verifier(a.montrer == 0 && a.exporter.empty());
+    verifier(a.note.empty() || a.garder);
     if (a.commande == Commande::Chance) {
         verifier(a.cartes.size() == 4 || a.cartes.size() == 10);
         for (std::size_t i = 0; i < a.cartes.size(); ++i) {

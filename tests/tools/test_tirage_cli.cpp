@@ -12,6 +12,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 using namespace lunespiral;
 
@@ -75,6 +79,14 @@ TEST(ArgumentsTirage, ParsesEveryOptionInAnyOrder) {
     EXPECT_EQ(a.nombre, 10);
     EXPECT_EQ(a.maximum, 10);
     EXPECT_EQ(analyserArguments(args({"--help"}), 1).commande, Commande::Aide);
+
+    a = analyserArguments(args({"--garder", "bohemiens", "--note", "--garder"}), 1);
+    EXPECT_TRUE(a.garder);
+    EXPECT_EQ(a.note, "--garder");
+    a = analyserArguments(args({"journal", "--json", "--montrer=12"}), 1);
+    EXPECT_EQ(a.commande, Commande::Journal);
+    EXPECT_EQ(a.montrer, 12);
+    EXPECT_EQ(analyserArguments(args({"journal", "--exporter", "j.json"}), 1).exporter, "j.json");
 }
 
 TEST(ArgumentsTirage, BadArgumentsNameTheArgument) {
@@ -104,6 +116,17 @@ TEST(ArgumentsTirage, BadArgumentsNameTheArgument) {
         {{"croix", "--options", "6,1,49"}, "--options"},
         {{"maisons", "--cartes", "1,2,3,4"}, "lays 10 cards"},
         {{"croix", "--cartes", "1,2,3,4,5,6,7,8,9,10"}, "lays 4 cards"},
+        // A note that would be dropped without a word is a note lost.
+        {{"croix", "--note", "x"}, "--note: only with --garder"},
+        {{"chance", "--cartes", "1,2,3,4", "--garder"}, "--garder: only with a spread"},
+        {{"journal", "--garder"}, "--garder: only with a spread"},
+        {{"journal", "--graine", "3"}, "--graine: only"},
+        {{"croix", "--montrer", "1"}, "--montrer: only with journal"},
+        {{"journal", "--montrer", "0"}, "--montrer"},
+        {{"journal", "--montrer", "2147483648"}, "--montrer"},
+        {{"journal", "--montrer", "1", "--exporter", "j.json"}, "one or the other"},
+        {{"journal", "--json", "--exporter", "j.json"}, "--json"},
+        {{"journal", "--exporter="}, "--exporter"},
     };
     for (const auto& [arguments, attendu] : cas) {
         try {
@@ -290,7 +313,18 @@ TEST(ProgrammeTirage, HostileFilesAndOutputs) {
          "",
          1,
          {"speciaux/tbbus\" is missing, or not a file"}},
+        // The journal a FIFO: the reading asked to be kept is printed, and said not kept.
+        {"a journal that is a FIFO",
+         repertoire + "--langue fr --graine 0 --garder croix",
+         "",
+         1,
+         {"--- FUTUR ---", "lunespiral-journal.sqlite » n'est pas un fichier ordinaire"}},
+        {"a journal that is a FIFO, listed", "journal --json", "", 1, {"not a regular file"}},
     };
+    ASSERT_TRUE(QDir(dossier.path()).mkpath("Ludicorium"));
+    ASSERT_EQ(
+        ::mkfifo(dossier.filePath("Ludicorium/lunespiral-journal.sqlite").toLocal8Bit(), 0600), 0);
+    setenv("XDG_DATA_HOME", dossier.path().toLocal8Bit().constData(), 1);
     ASSERT_TRUE(QDir(dossier.path()).mkdir("speciaux"));
     ASSERT_EQ(::mkfifo(dossier.filePath("speciaux/tbcus").toLocal8Bit().constData(), 0600), 0);
     ASSERT_TRUE(QFile::link("/dev/zero", dossier.filePath("speciaux/tbbus")));
@@ -338,4 +372,131 @@ TEST(ProgrammeTirage, ReadableOutputAndErrors) {
     EXPECT_EQ(executer("").statut, 2);
     EXPECT_EQ(executer("--langue xx croix").statut, 2);
     EXPECT_EQ(executer("--help").statut, 0);
+}
+
+TEST(ProgrammeTirage, TheJournalGivesBackWhatWasPrinted) {
+    // A journal of the test's own, and data files whose texts change after the keeps: what the
+    // journal shows again comes from the journal alone.
+    QTemporaryDir maison;
+    QTemporaryDir fichiers;
+    setenv("XDG_DATA_HOME", maison.path().toLocal8Bit().constData(), 1);
+    for (const char* nom : {"tbb", "tbbus"}) essai::ecrire(fichiers, nom, essai::contenuDomaines());
+    for (const char* nom : {"tbc", "tbcus"}) essai::ecrire(fichiers, nom, essai::contenuPaires());
+    const std::string repertoire = "--repertoire '" + fichiers.path().toStdString() + "' ";
+    const std::string note = "Avant l'entretien ; DROP TABLE entrees; -- \"🌙\"";
+
+    const Execution croix =
+        executer(repertoire + "--graine 0 --langue fr croix --garder --note \"" +
+                 std::string("Avant l'entretien ; DROP TABLE entrees; -- \\\"🌙\\\"") + "\"");
+    ASSERT_EQ(croix.statut, 0) << croix.sortie;
+    const Execution maisons =
+        executer(repertoire + "--graine 7 --langue en --json maisons --garder");
+    ASSERT_EQ(maisons.statut, 0) << maisons.sortie;
+    // The same reading again: kept once, its note left alone.
+    const Execution encore =
+        executer(repertoire + "--graine 0 --langue fr croix --garder --note autre");
+    EXPECT_EQ(encore.statut, 0);
+    EXPECT_NE(encore.sortie.find("déjà dans le journal (n° 2)"), std::string::npos)
+        << encore.sortie;
+    const Execution echappee = executer(
+        repertoire + "--graine 3 --langue en bohemiens --garder --note \"$(printf 'a\\033[2Jb')\"");
+    ASSERT_EQ(echappee.statut, 0) << echappee.sortie;
+
+    for (const char* nom : {"tbb", "tbbus"})
+        essai::ecrire(fichiers, nom, essai::contenuDomaines().replace(0, 2, "XX"));
+    for (const char* nom : {"tbc", "tbcus"})
+        essai::ecrire(fichiers, nom, essai::contenuPaires([](int, int, std::string& r) {
+                          essai::champ(r, 0, "changed");
+                          essai::champ(r, 255, "changed");
+                      }));
+
+    auto e = executer("--langue fr journal");
+    EXPECT_EQ(e.statut, 0);
+    EXPECT_NE(e.sortie.find(" Tirage des bohémiens (en)\n   L'Impératrice, Le Pendu"),
+              std::string::npos)
+        << e.sortie;
+    EXPECT_NE(e.sortie.find("   « a\\u001b[2Jb »\n"), std::string::npos) << e.sortie;
+    EXPECT_NE(e.sortie.find("\n\n3  "), std::string::npos) << e.sortie;
+    EXPECT_NE(e.sortie.find(" Tirage en croix (fr)\n   Le Bateleur, Le Soleil, Le Pape, Le "
+                            "Chariot, L'Amoureux\n   « " +
+                            note + " »\n"),
+              std::string::npos)
+        << e.sortie;
+    EXPECT_EQ(e.sortie.find('\x1b'), std::string::npos);
+
+    e = executer("journal --json");
+    EXPECT_EQ(e.sortie.rfind("[\n{\"numero\":1,\"quand\":\"", 0), 0u) << e.sortie;
+    EXPECT_NE(e.sortie.find("\",\"langue\":\"en\",\"tirage\":\"maisons\",\"cartes\":["),
+              std::string::npos);
+    EXPECT_NE(
+        e.sortie.find("\",\"langue\":\"fr\",\"tirage\":\"croix\",\"cartes\":[1,19,5,7,6],\"note\":"
+                      "\"Avant l'entretien ; DROP TABLE entrees; -- \\\"🌙\\\"\"}\n]\n"),
+        std::string::npos)
+        << e.sortie;
+
+    // The reading as it was printed, byte for byte, up to the seed: the date kept and the note
+    // follow in its place.
+    e = executer("journal --montrer 3");
+    EXPECT_EQ(e.statut, 0);
+    const std::string imprime = croix.sortie.substr(0, croix.sortie.find("Graine : 0\n"));
+    EXPECT_EQ(e.sortie.substr(0, imprime.size()), imprime);
+    EXPECT_EQ(e.sortie.find("Gardée le ", imprime.size()), imprime.size()) << e.sortie;
+    EXPECT_NE(e.sortie.find("\nNote :\n    " + note + "\n"), std::string::npos) << e.sortie;
+
+    e = executer("journal --json --montrer=2");
+    EXPECT_EQ(e.statut, 0);
+    std::string sansGraine = maisons.sortie;
+    sansGraine.erase(sansGraine.find(",\"graine\":7"), 11);
+    sansGraine.pop_back(); // the line's end, then the object's
+    sansGraine.pop_back();
+    EXPECT_EQ(e.sortie.substr(0, sansGraine.size()), sansGraine) << e.sortie;
+    EXPECT_NE(e.sortie.find(",\"note\":\"\"}\n", sansGraine.size()), std::string::npos);
+
+    const QString fichierExport = maison.filePath("journal.json");
+    e = executer("journal --exporter '" + fichierExport.toStdString() + "'");
+    EXPECT_EQ(e.statut, 0) << e.sortie;
+    QFile exporte(fichierExport);
+    ASSERT_TRUE(exporte.open(QIODevice::ReadOnly));
+    const QJsonArray tout = QJsonDocument::fromJson(exporte.readAll()).array();
+    ASSERT_EQ(tout.size(), 3);
+    EXPECT_EQ(tout[2].toObject()["note"].toString(), QString::fromStdString(note));
+    EXPECT_EQ(tout[2].toObject()["lecture"].toObject()["tirage"].toString(), "croix");
+
+    struct Cas {
+        std::string commande;
+        int statut;
+        std::string attendu;
+    };
+    const std::vector<Cas> cas = {
+        {"--langue en journal --montrer 4", 2, "the journal holds no reading no. 4 (it holds 3)"},
+        {"journal --exporter '" + maison.path().toStdString() + "'", 1, "that is not a file"},
+        {"journal --exporter /dev/null", 1, "that is not a file"},
+        {"journal --exporter '" + maison.filePath("lien").toStdString() + "'", 1,
+         "that is not a file"},
+        {"--langue en journal --exporter '" + maison.filePath("non/j.json").toStdString() + "'", 1,
+         "that folder does not exist"},
+    };
+    ASSERT_TRUE(QFile::link(maison.filePath("ailleurs.json"), maison.filePath("lien")));
+    for (const Cas& c : cas) {
+        e = executer(c.commande);
+        EXPECT_EQ(e.statut, c.statut) << c.commande << ": " << e.sortie;
+        EXPECT_NE(e.sortie.find(c.attendu), std::string::npos) << c.commande << ": " << e.sortie;
+    }
+
+    EXPECT_FALSE(QFileInfo::exists(maison.filePath("ailleurs.json")));
+
+    // A damaged journal is set aside, never written over, and the command fails.
+    const QString fichier = maison.filePath("Ludicorium/lunespiral-journal.sqlite");
+    QFile::remove(fichier);
+    essai::ecrire(maison, "Ludicorium/lunespiral-journal.sqlite", std::string(4096, 'x'));
+    e = executer("--langue en journal");
+    EXPECT_EQ(e.statut, 1);
+    EXPECT_NE(e.sortie.find("kept aside as \"lunespiral-journal.sqlite.endommage\""),
+              std::string::npos)
+        << e.sortie;
+    EXPECT_EQ(QFileInfo(fichier + ".endommage").size(), 4096);
+    e = executer("--langue en journal");
+    EXPECT_EQ(e.statut, 0);
+    EXPECT_EQ(e.sortie, "lunespiral-tirage: the journal holds no reading.\n");
+    EXPECT_FALSE(QFileInfo::exists(fichier)) << "listing never creates a journal";
 }

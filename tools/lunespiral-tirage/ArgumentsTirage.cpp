@@ -101,6 +101,9 @@ ArgumentsTirage analyserArguments(const std::vector<std::string>& arguments, int
     std::optional<Commande> commande;
     bool cartesDonnees = false;
     bool optionsDonnees = false;
+    bool noteDonnee = false;
+    // The options given, for those that only some commands take.
+    std::vector<std::string> donnees;
 
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string argument = arguments[i];
@@ -118,6 +121,7 @@ ArgumentsTirage analyserArguments(const std::vector<std::string>& arguments, int
             return arguments[++i];
         };
 
+        if (argument.rfind("--", 0) == 0) donnees.push_back(argument);
         if (argument == "--help" || argument == "-h") {
             a.commande = Commande::Aide;
             return a;
@@ -146,6 +150,20 @@ ArgumentsTirage analyserArguments(const std::vector<std::string>& arguments, int
         } else if (argument == "--options") {
             lireOptions(valeur(), a);
             optionsDonnees = true;
+        } else if (argument == "--garder" && !valeurJointe) {
+            a.garder = true;
+        } else if (argument == "--note") {
+            a.note = valeur();
+            noteDonnee = true;
+        } else if (argument == "--montrer") {
+            const std::string v = valeur();
+            const auto n = nombreEntier(v, 1, std::numeric_limits<int>::max());
+            if (!n)
+                throw ErreurArguments("--montrer: \"" + v + "\" is not a reading number 1, 2...");
+            a.montrer = static_cast<int>(*n);
+        } else if (argument == "--exporter") {
+            a.exporter = valeur();
+            if (a.exporter.empty()) throw ErreurArguments("--exporter: the file name is empty");
         } else if (argument.rfind("-", 0) == 0 && argument.size() > 1) {
             throw ErreurArguments(argument + ": unknown option");
         } else {
@@ -155,15 +173,39 @@ ArgumentsTirage analyserArguments(const std::vector<std::string>& arguments, int
                 a.tirage = d->type;
             } else if (argument == "chance")
                 commande = Commande::Chance;
+            else if (argument == "journal")
+                commande = Commande::Journal;
             else
-                throw ErreurArguments("\"" + argument +
-                                      "\": unknown spread (croix, maisons, bohemiens or chance)");
+                throw ErreurArguments(
+                    "\"" + argument +
+                    "\": unknown spread or command (croix, maisons, bohemiens, chance or journal)");
         }
     }
 
-    if (!commande) throw ErreurArguments("no spread given (croix, maisons, bohemiens or chance)");
+    if (!commande)
+        throw ErreurArguments("no spread or command given (croix, maisons, bohemiens, chance or "
+                              "journal)");
     a.commande = *commande;
+    // Each option belongs to some commands only: one given elsewhere is a mistake to name, not
+    // to ignore (a --note dropped without a word is a note lost).
+    const auto refuser = [&](std::initializer_list<const char*> options, const char* seulement) {
+        for (const char* option : options)
+            if (std::find(donnees.begin(), donnees.end(), option) != donnees.end())
+                throw ErreurArguments(std::string(option) + ": only " + seulement);
+    };
+    if (a.commande == Commande::Journal) {
+        refuser({"--graine", "--repertoire", "--cartes", "--options"}, "with a spread or chance");
+        refuser({"--garder", "--note"}, "with a spread");
+        if (a.montrer != 0 && !a.exporter.empty())
+            throw ErreurArguments("--montrer, --exporter: one or the other, please");
+        if (!a.exporter.empty() && a.json)
+            throw ErreurArguments("--json: the journal is always exported as JSON");
+        return a;
+    }
+    refuser({"--montrer", "--exporter"}, "with journal");
+    if (noteDonnee && !a.garder) throw ErreurArguments("--note: only with --garder");
     if (a.commande == Commande::Chance) {
+        refuser({"--garder"}, "with a spread");
         if (!cartesDonnees) throw ErreurArguments("chance: --cartes C1,C2,... is required");
     } else {
         // A reading made with a real deck: its laid cards, as many as the spread lays.
@@ -178,9 +220,11 @@ ArgumentsTirage analyserArguments(const std::vector<std::string>& arguments, int
 
 std::string usageTirage() {
     return "usage: lunespiral-tirage [--graine N] [--langue fr|en] [--repertoire DIR] [--json] "
-           "[--cartes C1,C2,...] croix|maisons|bohemiens\n"
+           "[--cartes C1,C2,...] croix|maisons|bohemiens [--garder [--note TEXTE]]\n"
            "       lunespiral-tirage [--graine N] [--json] [--langue fr|en] chance --cartes "
-           "C1,C2,... [--options NOMBRE,MIN,MAX]\n";
+           "C1,C2,... [--options NOMBRE,MIN,MAX]\n"
+           "       lunespiral-tirage [--langue fr|en] [--json] journal [--montrer N]\n"
+           "       lunespiral-tirage journal --exporter FICHIER.json\n";
 }
 
 } // namespace lunespiral

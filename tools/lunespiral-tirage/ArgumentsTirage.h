@@ -3,6 +3,8 @@
 //   lunespiral-tirage [--graine N] [--langue fr|en] [--repertoire DIR] [--json] [--cartes
 //   C1,C2,...] croix|maisons|bohemiens lunespiral-tirage [--graine N] [--json] [--langue fr|en]
 //   chance --cartes C1,C2,... [--options NOMBRE,MIN,MAX]
+//   lunespiral-tirage [--langue fr|en] [--json] journal [--montrer N | --exporter FICHIER]
+// A spread with --garder [--note TEXTE] is kept in the user's journal as well as printed.
 
 #include "OptionsChance.h"
 #include "Tirages.h"
@@ -21,7 +23,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-enum class Commande { Aide, Tirage, Chance };
+enum class Commande { Aide, Tirage, Chance, Journal };
 
 struct ArgumentsTirage {
     Commande commande = Commande::Aide;
@@ -34,6 +36,10 @@ struct ArgumentsTirage {
     int nombre = optionsParDefaut.optionNbNumerosDeLaChance; // chance: the options
     int minimum = optionsParDefaut.optionMinRange;
     int maximum = optionsParDefaut.optionMaxRange;
+    bool garder = false;  // a spread: kept in the journal
+    std::string note;     // with --garder, UTF-8
+    int montrer = 0;      // journal: the reading shown, 1 the newest; 0 for the list
+    std::string exporter; // journal: the file the whole journal is written to
 };
 
 // The language the environment asks for: LC_ALL, LC_MESSAGES or LANG, the first one set;

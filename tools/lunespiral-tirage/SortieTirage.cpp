@@ -47,7 +47,78 @@ bool controleC1(std::string_view utf8, std::size_t i) {
            static_cast<unsigned char>(utf8[i + 1]) <= 0x9F;
 }
 
+// An entry's spread; nothing for a number no spread has (a damaged entry).
+const DescriptionTirage* descriptionDeLEntree(const EntreeJournal& e) {
+    return e.tirage >= 1 && e.tirage <= static_cast<int>(descriptions().size())
+               ? &descriptions()[static_cast<std::size_t>(e.tirage - 1)]
+               : nullptr;
+}
+
+const char* codeLangue(int langue) {
+    return langue == langueFrancais ? "fr" : langue == langueAnglais ? "en" : "?";
+}
+
+// The note's first words on one line, at most `largeur` characters; "…" where it was cut.
+std::string debutDeNote(const QString& note, int largeur) {
+    const QString ligne = note.simplified();
+    const QList<uint> caracteres = ligne.toUcs4();
+    const auto limite = static_cast<qsizetype>(std::max(largeur, 10));
+    if (caracteres.size() <= limite) return ligne.toStdString();
+    qsizetype coupe = limite - 1;
+    // At a space when there is one in the last third: a word is not cut in two.
+    for (qsizetype i = coupe; i > limite * 2 / 3; --i)
+        if (caracteres[i] == ' ') {
+            coupe = i;
+            break;
+        }
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(caracteres.constData()), coupe)
+               .trimmed()
+               .toStdString() +
+           "…";
+}
+
 } // namespace
+
+std::string journalJson(const std::vector<EntreeJournal>& entrees) {
+    std::string s = "[";
+    int numero = 0;
+    for (const EntreeJournal& e : entrees) {
+        const DescriptionTirage* d = descriptionDeLEntree(e);
+        s += (numero == 0 ? "\n" : ",\n");
+        s += "{\"numero\":" + std::to_string(++numero) +
+             ",\"quand\":" + chaineJson(e.quand.toUTC().toString(Qt::ISODateWithMs).toStdString()) +
+             ",\"langue\":\"" + codeLangue(e.langue) + "\",\"tirage\":\"" +
+             (d ? d->identifiant : "?") + "\",\"cartes\":" + listeJson(e.cartes) +
+             ",\"note\":" + chaineJson(e.note.toStdString()) + "}";
+    }
+    return s + (numero == 0 ? "]\n" : "\n]\n");
+}
+
+std::string journalTexte(const std::vector<EntreeJournal>& entrees, int langue, int largeur) {
+    const int chiffres = static_cast<int>(std::to_string(entrees.size()).size());
+    const int retrait = chiffres + 2;
+    const bool fr = langue == langueFrancais;
+    std::ostringstream s;
+    int numero = 0;
+    for (const EntreeJournal& e : entrees) {
+        const std::string n = std::to_string(++numero);
+        const DescriptionTirage* d = descriptionDeLEntree(e);
+        if (numero > 1) s << "\n";
+        s << std::string(static_cast<std::size_t>(chiffres) - n.size(), ' ') << n << "  "
+          << e.quand.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString()
+          << "  " << (d ? d->nom.dans(langue) : "?") << " (" << codeLangue(e.langue) << ")\n";
+        std::string cartes;
+        for (int carte : e.cartes) {
+            if (!cartes.empty()) cartes += ", ";
+            cartes += estCarte(carte) ? cp1252VersUtf8(nomArcane(carte, langue)) : "?";
+        }
+        s << envelopper(cartes, largeur, retrait);
+        if (!e.note.trimmed().isEmpty())
+            s << std::string(static_cast<std::size_t>(retrait), ' ') << (fr ? "« " : "\"")
+              << debutDeNote(e.note, largeur - retrait - 4) << (fr ? " »" : "\"") << "\n";
+    }
+    return echapperControles(s.str());
+}
 
 std::string echapperControles(std::string_view utf8) {
     std::string s;
@@ -98,11 +169,11 @@ std::string chaineJson(std::string_view utf8) {
     return s + "\"";
 }
 
-std::string lectureJson(const EtatTirage& etat, std::uint32_t graine, int langue) {
+std::string lectureJson(const EtatTirage& etat, std::optional<std::uint32_t> graine, int langue) {
     const DescriptionTirage& d = etat.description();
     const Lecture& lecture = etat.lecture();
-    std::string s =
-        "{\"tirage\":\"" + std::string(d.identifiant) + "\",\"graine\":" + std::to_string(graine);
+    std::string s = "{\"tirage\":\"" + std::string(d.identifiant) + "\"";
+    if (graine) s += ",\"graine\":" + std::to_string(*graine);
     for (const ChampTirage& c : d.champs) {
         const std::vector<int> valeurs = c.lire(lecture.tirage);
         s += ",\"" + std::string(c.nom) + "\":";
@@ -130,7 +201,8 @@ std::string lectureJson(const EtatTirage& etat, std::uint32_t graine, int langue
     return s + "}";
 }
 
-std::string lectureTexte(const EtatTirage& etat, std::uint32_t graine, int langue, int largeur) {
+std::string lectureTexte(const EtatTirage& etat, std::optional<std::uint32_t> graine, int langue,
+                         int largeur) {
     const bool fr = langue == langueFrancais;
     const DescriptionTirage& d = etat.description();
     std::ostringstream s;
@@ -138,8 +210,42 @@ std::string lectureTexte(const EtatTirage& etat, std::uint32_t graine, int langu
     if (const int place = etat.lecture().placeAffichee())
         s << d.premierePlace.dans(langue)
           << d.places[static_cast<std::size_t>(place - 1)].reference.dans(langue) << "\n";
-    s << (fr ? "Graine : " : "Seed: ") << graine << "\n";
+    if (graine) s << (fr ? "Graine : " : "Seed: ") << *graine << "\n";
     return echapperControles(s.str());
+}
+
+std::string lectureGardee(const EntreeJournal& entree, bool json, int largeur) {
+    EtatTirage etat;
+    etat.restaurer(Lecture::depuisJson(entree.record));
+    const Lecture& lecture = etat.lecture();
+    const int langue = lecture.langue;
+    const QDateTime quand = entree.quand.toLocalTime();
+    if (json) {
+        std::string s = lectureJson(etat, std::nullopt, langue);
+        s.pop_back();
+        // A reading kept by the desktop program may show its lucky numbers.
+        if (etat.numerosAffiches()) s += ",\"numeros\":" + listeJson(etat.numerosChance());
+        return s + ",\"quand\":" +
+               chaineJson(entree.quand.toUTC().toString(Qt::ISODateWithMs).toStdString()) +
+               ",\"note\":" + chaineJson(entree.note.toStdString()) + "}\n";
+    }
+    const bool fr = langue == langueFrancais;
+    std::string s = lectureTexte(etat, std::nullopt, langue, largeur);
+    s += (fr ? "Gardée le " : "Kept on ") +
+         quand
+             .toString(fr ? QStringLiteral("yyyy-MM-dd 'à' HH:mm")
+                          : QStringLiteral("yyyy-MM-dd 'at' HH:mm"))
+             .toStdString() +
+         "\n";
+    if (!entree.note.trimmed().isEmpty()) {
+        // Its lines as written, each wrapped on its own.
+        std::string note = fr ? "Note :\n" : "Note:\n";
+        for (const QString& ligne : entree.note.split(QLatin1Char('\n')))
+            note += ligne.trimmed().isEmpty() ? std::string("\n")
+                                              : envelopper(ligne.toStdString(), largeur, 4);
+        s += echapperControles(note);
+    }
+    return s;
 }
 
 std::string chanceJson(const std::vector<int>& numeros, const std::string& description) {

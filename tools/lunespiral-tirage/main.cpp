@@ -2,16 +2,20 @@
 
 #include "ArgumentsTirage.h"
 #include "DescriptionTirage.h"
+#include "EcrireEntier.h"
+#include "EntreeLecture.h"
 #include "Erreurs.h"
 #include "EtatTirage.h"
 #include "Fichiers.h"
 #include "Hasard.h"
+#include "Journal.h"
 #include "Langue.h"
 #include "NumerosChance.h"
 #include "OptionsChance.h"
 #include "SortieTirage.h"
 #include "Textes.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +26,8 @@
 #include <string>
 #include <sys/ioctl.h>
 #include <unistd.h>
+
+#include <QFile>
 #include <vector>
 
 using namespace lunespiral;
@@ -81,6 +87,13 @@ std::optional<std::string> fichierEnDefaut(TypeTirage type, int langue,
     return std::nullopt;
 }
 
+// The journal's own message (both languages, as the desktop program shows it): the command
+// stops there.
+int echecJournal(const std::string& message) {
+    std::cerr << "lunespiral-tirage: " << echapperControles(message) << "\n";
+    return 1;
+}
+
 int largeurDuTerminal() {
     winsize taille{};
     if (::isatty(STDOUT_FILENO) && ::ioctl(STDOUT_FILENO, TIOCGWINSZ, &taille) == 0 &&
@@ -91,6 +104,105 @@ int largeurDuTerminal() {
         if (n >= 20) return std::min(n, 100);
     }
     return 80;
+}
+
+// Keeps the reading in the user's journal; what stood in the way, if anything (the journal's
+// own message). A reading already there is not kept again, nor its note changed: the user is
+// told its number.
+std::optional<std::string> garder(const Lecture& lecture, const ArgumentsTirage& a) {
+    const bool fr = a.langue == langueFrancais;
+    Journal journal(Journal::Mode::Ecriture);
+    if (journal.avertissement()) return journal.avertissement();
+    try {
+        const Journal::Garde garde = journal.garder(entreeDepuisLecture(
+            lecture, QDateTime::currentDateTimeUtc(), QString::fromUtf8(a.note)));
+        if (!garde.existait) return std::nullopt;
+        const auto entrees = journal.lister();
+        const auto trouvee = std::find_if(entrees.begin(), entrees.end(),
+                                          [&](const EntreeJournal& e) { return e.id == garde.id; });
+        const std::string n = std::to_string(trouvee - entrees.begin() + 1);
+        std::cerr << (fr ? "lunespiral-tirage : cette lecture est déjà dans le journal (n° " + n +
+                               ") ; sa note reste telle qu'elle était.\n"
+                         : "lunespiral-tirage: this reading is already in the journal (no. " + n +
+                               "); its note is left as it was.\n");
+        return std::nullopt;
+    } catch (const ErreurJournal& e) {
+        return e.what();
+    }
+}
+
+// lunespiral-tirage journal: the list, one reading, or the whole journal written to a file.
+int commandeJournal(const ArgumentsTirage& a) {
+    const bool fr = a.langue == langueFrancais;
+    const char* prefixe = fr ? "lunespiral-tirage : " : "lunespiral-tirage: ";
+    // Opened as the desktop program opens it, so that a damaged file is set aside the same
+    // way; opening never creates one, only keeping a reading does.
+    Journal journal(Journal::Mode::Ecriture);
+    if (journal.avertissement()) return echecJournal(*journal.avertissement());
+    try {
+        if (!a.exporter.empty()) {
+            const QString erreur = ecrireEntier(QFile::decodeName(a.exporter.c_str()),
+                                                journal.exporterJson(), a.langue);
+            if (erreur.isEmpty()) return 0;
+            const std::string chemin = echapperControles(a.exporter);
+            std::cerr << prefixe
+                      << (fr ? "le journal ne peut pas être exporté dans « " + chemin + " » : "
+                             : "the journal cannot be exported to \"" + chemin + "\": ")
+                      << erreur.toStdString() << ".\n";
+            return 1;
+        }
+        const std::vector<EntreeJournal> entrees = journal.lister();
+        if (a.montrer != 0) {
+            if (static_cast<std::size_t>(a.montrer) > entrees.size()) {
+                const std::string n = std::to_string(a.montrer);
+                const std::string tenues = std::to_string(entrees.size());
+                std::cerr << prefixe
+                          << (fr ? "le journal ne tient pas de lecture n° " + n +
+                                       (entrees.empty() ? " (il est vide)."
+                                                        : " (il en tient " + tenues + ").")
+                                 : "the journal holds no reading no. " + n +
+                                       (entrees.empty() ? " (it is empty)."
+                                                        : " (it holds " + tenues + ")."))
+                          << "\n";
+                return 2;
+            }
+            const auto entree = journal.lire(entrees[static_cast<std::size_t>(a.montrer - 1)].id);
+            if (!entree) {
+                std::cerr << prefixe
+                          << (fr ? "la lecture n° " + std::to_string(a.montrer) +
+                                       " vient d'être supprimée du journal."
+                                 : "reading no. " + std::to_string(a.montrer) +
+                                       " has just been deleted from the journal.")
+                          << "\n";
+                return 1;
+            }
+            std::string lecture;
+            try {
+                lecture = lectureGardee(*entree, a.json, largeurDuTerminal());
+            } catch (const ErreurProgramme& e) {
+                // A record the program could not have written (ErreurFiche), or a reading
+                // that does not stand up (ErreurEtendue): named, never printed half.
+                std::cerr << prefixe
+                          << (fr ? "la lecture n° " + std::to_string(a.montrer) +
+                                       " ne peut pas être relue ("
+                                 : "reading no. " + std::to_string(a.montrer) +
+                                       " cannot be read back (")
+                          << echapperControles(e.what()) << ").\n";
+                return 1;
+            }
+            return ecrire(lecture, a.langue);
+        }
+        if (entrees.empty())
+            std::cerr << prefixe
+                      << (fr ? "le journal ne tient aucune lecture."
+                             : "the journal holds no reading.")
+                      << "\n";
+        return ecrire(a.json ? journalJson(entrees)
+                             : journalTexte(entrees, a.langue, largeurDuTerminal()),
+                      a.langue);
+    } catch (const ErreurJournal& e) {
+        return echecJournal(e.what());
+    }
 }
 
 } // namespace
@@ -106,6 +218,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (arguments.commande == Commande::Aide) return ecrire(usageTirage(), arguments.langue);
+    if (arguments.commande == Commande::Journal) return commandeJournal(arguments);
 
     Hasard& hasard = Hasard::commun();
     if (arguments.graine)
@@ -177,8 +290,15 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    return ecrire(arguments.json
-                      ? lectureJson(etat, graine, arguments.langue) + "\n"
-                      : lectureTexte(etat, graine, arguments.langue, largeurDuTerminal()),
-                  arguments.langue);
+    // Kept first, printed whatever happens: a reading the journal refused is not lost, and
+    // the status says it was not kept.
+    const std::optional<std::string> nonGardee =
+        arguments.garder ? garder(etat.lecture(), arguments) : std::nullopt;
+    const int statut =
+        ecrire(arguments.json ? lectureJson(etat, graine, arguments.langue) + "\n"
+                              : lectureTexte(etat, graine, arguments.langue, largeurDuTerminal()),
+               arguments.langue);
+    if (!nonGardee) return statut;
+    std::cerr << "lunespiral-tirage: " << echapperControles(*nonGardee) << "\n";
+    return 1;
 }

@@ -36,7 +36,10 @@ bool nomTropLong(const QString& chemin) {
 
 bool autreChoseQuUnFichier(const QString& chemin) {
     const NatureFichier nature = natureFichier(octetsDe(chemin));
-    return nature.existe && !nature.ordinaire && !QFileInfo(chemin).isDir();
+    // A link leading nowhere too: the copy renamed over it would land at its target, a file
+    // made where the user never asked for one.
+    if (!nature.existe) return QFileInfo(chemin).isSymLink();
+    return !nature.ordinaire && !QFileInfo(chemin).isDir();
 }
 
 QString ecrireEntier(const QString& chemin, const QByteArray& octets, int langue) {

@@ -16,7 +16,8 @@ QString ecrireEntier(const QString& chemin, const QByteArray& octets, int langue
 // A name the disk cannot hold, with room for the seven characters that the temporary copy
 // written beside it adds.
 bool nomTropLong(const QString& chemin);
-// Something under that name that is not a file: a device, a FIFO, a socket.
+// Something under that name that is not a file: a device, a FIFO, a socket, a link leading
+// nowhere.
 bool autreChoseQuUnFichier(const QString& chemin);
 
 } // namespace lunespiral
