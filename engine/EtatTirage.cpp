@@ -12,6 +12,9 @@ void EtatTirage::commencer(TypeTirage type) {
     porteurSynthese_ = 0;
     numeros_.clear();
     carteRetournee_.remplir(false);
+    avecMesCartes_ = false;
+    mesCartes_.clear();
+    textesMesCartes_ = nullptr;
     switch (type) {
     case TypeTirage::EnCroix:
         croixTerminee_ = false;
@@ -52,6 +55,102 @@ void EtatTirage::choisirTirageSansAmorcer(TypeTirage type, Hasard& hasard, const
         break;
     }
     composer(textes);
+}
+
+void EtatTirage::choisirMesCartes(TypeTirage type, Hasard& hasard, const Textes& textes) {
+    if (type == TypeTirage::Aucun) throw ErreurEtendue();
+    hasard.initialiser();
+    choisirMesCartesSansAmorcer(type, hasard, textes);
+}
+
+void EtatTirage::choisirMesCartesSansAmorcer(TypeTirage type, Hasard& hasard,
+                                             const Textes& textes) {
+    commencer(type);
+    // Nothing of the previous reading of this kind shows through the cards being laid.
+    switch (type) {
+    case TypeTirage::EnCroix:
+        tirageCroix_ = {};
+        textesCroix_ = {};
+        break;
+    case TypeTirage::DixMaisons:
+        tirageMaisons_ = {};
+        textesMaisons_ = {};
+        break;
+    case TypeTirage::Bohemiens:
+        tirageBohemiens_ = {};
+        textesHorizons_ = {};
+        break;
+    case TypeTirage::Aucun:
+        break;
+    }
+    avecMesCartes_ = true;
+    graineMesCartes_ = hasard.graine;
+    textesMesCartes_ = &textes;
+}
+
+void EtatTirage::ecrireCarte(int n, int carte) {
+    switch (typeTirage_) {
+    case TypeTirage::EnCroix:
+        tirageCroix_.cartes[n] = carte;
+        break;
+    case TypeTirage::DixMaisons:
+        tirageMaisons_.cartes[n] = carte;
+        break;
+    case TypeTirage::Bohemiens:
+        tirageBohemiens_.cartes[n] = carte;
+        break;
+    case TypeTirage::Aucun:
+        break;
+    }
+}
+
+void EtatTirage::tirerAutourDeMesCartes(Hasard& hasard) {
+    // From the generator as the spread was chosen: whatever drew from it meanwhile (the stars
+    // of a repaint) leaves the reading as lunespiral-tirage gives it for that seed. Drawn and
+    // composed aside, so that a damaged data file leaves the cards as they were laid.
+    hasard.graine = graineMesCartes_;
+    const Textes& textes = *textesMesCartes_;
+    switch (typeTirage_) {
+    case TypeTirage::EnCroix: {
+        const TirageCroix t = tirerCroixDepuis(hasard, mesCartes_);
+        TextesCroix x;
+        textes.composerCroix(t, x);
+        tirageCroix_ = t;
+        textesCroix_ = std::move(x);
+        break;
+    }
+    case TypeTirage::DixMaisons: {
+        const TirageMaisons t = tirerMaisonsDepuis(hasard, mesCartes_);
+        TextesMaisons x;
+        textes.composerMaisons(t, x);
+        tirageMaisons_ = t;
+        textesMaisons_ = std::move(x);
+        break;
+    }
+    case TypeTirage::Bohemiens: {
+        const TirageBohemiens t = tirerBohemiensDepuis(hasard, mesCartes_);
+        TextesHorizons x;
+        textes.composerBohemiens(t, x);
+        tirageBohemiens_ = t;
+        textesHorizons_ = std::move(x);
+        break;
+    }
+    case TypeTirage::Aucun:
+        break;
+    }
+}
+
+int EtatTirage::reprendreCarte() {
+    if (!avecMesCartes_ || tirageTermine_ || mesCartes_.empty()) return 0;
+    const int d = mesCartes_.back();
+    mesCartes_.pop_back();
+    ecrireCarte(nbCartesPosees_, 0);
+    carteRetournee_[d] = false;
+    emplacementMaisons_[d] = 0;
+    emplacementBohemiens_[d] = 0;
+    --nbCartesPosees_;
+    dernierClic_ = {};
+    return d;
 }
 
 void EtatTirage::composer(const Textes& textes) {
@@ -127,6 +226,21 @@ EtatTirage::Clic EtatTirage::poser(int d, Hasard& hasard, const OptionsChance& o
     }
 
     if (carteRetournee_[d] || nbCartesPosees_ >= nbCartesDuTirage(typeTirage_)) return clic;
+    if (avecMesCartes_) {
+        // The user's own deck: this card goes down at the next place; the last one brings the
+        // rest of the reading.
+        mesCartes_.push_back(d);
+        if (static_cast<int>(mesCartes_.size()) < nbCartesDuTirage(typeTirage_)) {
+            ecrireCarte(nbCartesPosees_ + 1, d);
+        } else {
+            try {
+                tirerAutourDeMesCartes(hasard);
+            } catch (...) {
+                mesCartes_.pop_back();
+                throw;
+            }
+        }
+    }
     carteRetournee_[d] = true;
     const int n = ++nbCartesPosees_;
     if (typeTirage_ == TypeTirage::DixMaisons) emplacementMaisons_[d] = n;

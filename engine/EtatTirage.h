@@ -41,6 +41,20 @@ public:
     // cards (a reading made with a real deck) replace the random ones.
     void choisirTirageSansAmorcer(TypeTirage type, Hasard& hasard, const Textes& textes,
                                   const std::vector<int>& cartesImposees = {});
+    // A spread laid with the user's own deck, face up: deck card d is card d, and a click on it
+    // lays that card at the next place. Nothing is drawn while the cards go down; as the last
+    // one does, the rest of the reading is drawn around them from the generator as it stood
+    // when the spread was chosen, exactly as choisirTirageSansAmorcer draws around given cards,
+    // composed with `textes` (which must outlive the laying), and the spread completes as any
+    // other. The first seeds the generator from the clock, the second takes it as it stands.
+    void choisirMesCartes(TypeTirage type, Hasard& hasard, const Textes& textes);
+    void choisirMesCartesSansAmorcer(TypeTirage type, Hasard& hasard, const Textes& textes);
+    // The last card laid with one's own deck goes back, before completion: the deck card it
+    // was, or 0 when there is none to take back.
+    int reprendreCarte();
+    // Whether the spread on the table is laid with the user's own deck.
+    bool avecMesCartes() const { return avecMesCartes_; }
+
     // A click on deck card d (1..22). The click that lays the last card completes the spread,
     // here and nowhere else: the cross draws the deck card that carries its synthesis card, then
     // its lucky numbers (with `options`); the houses and the bohemian spread draw the house or
@@ -94,6 +108,8 @@ private:
     void composer(const Textes& textes);
     void terminer(Hasard& hasard, const OptionsChance& options);
     int tirerPorteurSynthese(Hasard& hasard) const;
+    void tirerAutourDeMesCartes(Hasard& hasard);
+    void ecrireCarte(int n, int carte); // at slot n of the current draw
 
     TypeTirage typeTirage_ = TypeTirage::Aucun;
     TirageCroix tirageCroix_{};
@@ -114,6 +130,12 @@ private:
     int porteurSynthese_ = 0;
     std::vector<int> numeros_;
     OptionsChance optionsNumeros_{}; // those the numbers on show were drawn with
+    // A spread laid with one's own deck: the deck cards laid so far, in order, and what the rest
+    // of the reading is drawn and composed with once they are all down.
+    bool avecMesCartes_ = false;
+    std::vector<int> mesCartes_;
+    std::uint32_t graineMesCartes_ = 0;
+    const Textes* textesMesCartes_ = nullptr;
 };
 
 } // namespace lunespiral

@@ -4,6 +4,7 @@
 #include "Echelle.h"
 #include "ImageControle.h"
 
+#include <QCheckBox>
 #include <QPushButton>
 
 namespace lunespiral {
@@ -26,6 +27,7 @@ const Controle designChoix[] = {
     // A row for what goes with the choice: its left end is kept for a choice of how to lay the
     // cards, its right end for windows to open, the arcana's last.
     {.nom = "panelOutilsTirage", .genre = Genre::Panneau, .parent = "panelSelectionTirage", .geometrie = {6, 197, 605, 25}, .fond = 0x0000A0, .exterieur = Panneau::Biseau::Aucun, .nature = Panneau::Nature::Groupe},
+    {.nom = "checkBoxMesCartes", .genre = Genre::Case, .parent = "panelOutilsTirage", .geometrie = {2, 1, 300, 23}, .police = {Famille::Sans, 11, true, 0xFFFFFF}, .curseur = Qt::PointingHandCursor, .focus = Qt::TabFocus, .legende = Cle::avecMesCartes, .bulle = Cle::bulleMesCartes},
     {.nom = "buttonArcanes", .genre = Genre::Bouton, .parent = "panelOutilsTirage", .geometrie = {485, 1, 120, 23}, .police = {Famille::Sans, 11, true}, .curseur = Qt::PointingHandCursor, .focus = Qt::TabFocus, .legende = Cle::titreArcanes},
 };
 // clang-format on
@@ -50,6 +52,8 @@ void ChoixTirage::construire() {
     panneau_ = fenetre_->findChild<Panneau*>(QStringLiteral("panelSelectionTirage"));
     for (const Embleme& e : emblemes)
         ordreTabulation_.push_back(fenetre_->findChild<QWidget*>(QString::fromLatin1(e.image)));
+    mesCartes_ = fenetre_->findChild<QCheckBox*>(QStringLiteral("checkBoxMesCartes"));
+    ordreTabulation_.push_back(mesCartes_);
     ordreTabulation_.push_back(fenetre_->findChild<QWidget*>(QStringLiteral("buttonArcanes")));
 }
 
@@ -82,6 +86,13 @@ void ChoixTirage::appliquerLegendes(const Chaines& chaines) {
             fenetre_->findChild<Panneau*>(QString::fromLatin1(e.panneau))->text());
         image->setAccessibleDescription(chaines.texte(Cle::commencerCeTirage));
     }
+    // Its hint says what it does; its caption is its name.
+    mesCartes_->setAccessibleName(QString());
+    mesCartes_->setAccessibleDescription(mesCartes_->toolTip());
+}
+
+bool ChoixTirage::avecMesCartes() const {
+    return mesCartes_->isChecked();
 }
 
 void ChoixTirage::dimensionner(double facteur) {

@@ -18,6 +18,8 @@
 #include <QTimer>
 #include <QWidget>
 
+class QPushButton;
+
 #include <array>
 #include <functional>
 
@@ -101,6 +103,9 @@ private:
     // `auClavier`: chosen from the keyboard, which then goes on to the deck.
     void CommencerTirage(TypeTirage type, bool auClavier = false);
     void AppelCliqueMain(int d);
+    // The user's own deck: the last card laid goes back (Backspace, or the button).
+    void reprendreCarte();
+    void placerBoutonReprendre();
     // `auClavier`: the last card was laid from the keyboard.
     void terminerTirage(bool auClavier);
     void ordonnerTabulation();
@@ -153,6 +158,7 @@ private:
     QTimer* timerDebut_ = nullptr;
     bool creationTerminee_ = false;
     Panneau* panelPhraseGlobale_ = nullptr;
+    QPushButton* boutonReprendre_ = nullptr;
 };
 
 inline TfrmLunespiral* frmLunespiral = nullptr;
