@@ -29,6 +29,14 @@ public:
     using ErreurProgramme::ErreurProgramme;
 };
 
+// A kept reading's record that the program could not have written: the message names what is
+// wrong in it.
+class ErreurFiche : public ErreurProgramme {
+public:
+    explicit ErreurFiche(const std::string& raison)
+        : ErreurProgramme("Fiche de lecture invalide : " + raison) {}
+};
+
 // The journal could not be read or written; the message, in French then in English, names the
 // file and the reason, and says that the journal is as it was.
 class ErreurJournal : public ErreurProgramme {

@@ -4,203 +4,136 @@
 
 namespace lunespiral {
 
+namespace {
+
+int indice(TypeTirage type) {
+    return static_cast<int>(type);
+}
+
+} // namespace
+
 void EtatTirage::commencer(TypeTirage type) {
-    typeTirage_ = type;
     tirageTermine_ = false;
     nbCartesPosees_ = 0;
     dernierClic_ = {};
-    porteurSynthese_ = 0;
-    numeros_.clear();
     carteRetournee_.remplir(false);
-    avecMesCartes_ = false;
+    emplacement_.remplir(0);
+    termines_[indice(type)] = false;
     mesCartes_.clear();
     textesMesCartes_ = nullptr;
-    switch (type) {
-    case TypeTirage::EnCroix:
-        croixTerminee_ = false;
-        break;
-    case TypeTirage::DixMaisons:
-        maisonsTerminees_ = false;
-        break;
-    case TypeTirage::Bohemiens:
-        bohemiensTermines_ = false;
-        break;
-    case TypeTirage::Aucun:
-        throw ErreurEtendue();
-    }
 }
 
-void EtatTirage::choisirTirage(TypeTirage type, Hasard& hasard, const Textes& textes) {
-    if (type == TypeTirage::Aucun) throw ErreurEtendue();
+void EtatTirage::choisirTirage(TypeTirage type, Hasard& hasard, const Textes& textes,
+                               const std::vector<int>& cartesImposees) {
+    descriptionDe(type); // a range error before the generator is touched
     hasard.initialiser();
-    choisirTirageSansAmorcer(type, hasard, textes);
+    choisirTirageSansAmorcer(type, hasard, textes, cartesImposees);
 }
 
 void EtatTirage::choisirTirageSansAmorcer(TypeTirage type, Hasard& hasard, const Textes& textes,
                                           const std::vector<int>& cartesImposees) {
-    if (!cartesImposees.empty() && !cartesImposeesValides(cartesImposees, nbCartesDuTirage(type)))
+    const DescriptionTirage& d = descriptionDe(type);
+    if (!cartesImposees.empty() && !cartesImposeesValides(cartesImposees, d.nbCartes))
         throw ErreurEtendue();
     commencer(type);
-    switch (type) {
-    case TypeTirage::EnCroix:
-        tirageCroix_ = tirerCroixDepuis(hasard, cartesImposees);
-        break;
-    case TypeTirage::DixMaisons:
-        tirageMaisons_ = tirerMaisonsDepuis(hasard, cartesImposees);
-        break;
-    case TypeTirage::Bohemiens:
-        tirageBohemiens_ = tirerBohemiensDepuis(hasard, cartesImposees);
-        break;
-    case TypeTirage::Aucun:
-        break;
-    }
-    composer(textes);
+    Lecture nouvelle;
+    nouvelle.tirage = d.tirer(hasard, cartesImposees);
+    nouvelle.langue = textes.langue();
+    nouvelle.cartesPersonnelles = !cartesImposees.empty();
+    // The texts of the previous reading of the same spread stay where a range error stops the
+    // composition; their strings are reused, so that composing allocates nothing once warm.
+    if (lecture_ && lecture_->type() == type) nouvelle.textes = std::move(lecture_->textes);
+    nouvelle.textes.resize(d.textes.size());
+    lecture_ = std::move(nouvelle);
+    d.composer(textes, lecture_->tirage, lecture_->textes);
 }
 
 void EtatTirage::choisirMesCartes(TypeTirage type, Hasard& hasard, const Textes& textes) {
-    if (type == TypeTirage::Aucun) throw ErreurEtendue();
+    descriptionDe(type); // a range error before the generator is touched
     hasard.initialiser();
     choisirMesCartesSansAmorcer(type, hasard, textes);
 }
 
 void EtatTirage::choisirMesCartesSansAmorcer(TypeTirage type, Hasard& hasard,
                                              const Textes& textes) {
+    const DescriptionTirage& d = descriptionDe(type);
     commencer(type);
-    // Nothing of the previous reading of this kind shows through the cards being laid.
-    switch (type) {
-    case TypeTirage::EnCroix:
-        tirageCroix_ = {};
-        textesCroix_ = {};
-        break;
-    case TypeTirage::DixMaisons:
-        tirageMaisons_ = {};
-        textesMaisons_ = {};
-        break;
-    case TypeTirage::Bohemiens:
-        tirageBohemiens_ = {};
-        textesHorizons_ = {};
-        break;
-    case TypeTirage::Aucun:
-        break;
-    }
-    avecMesCartes_ = true;
+    Lecture nouvelle;
+    nouvelle.tirage = d.vide; // the cards go in as they are laid
+    nouvelle.langue = textes.langue();
+    nouvelle.cartesPersonnelles = true;
+    nouvelle.textes.resize(d.textes.size());
+    lecture_ = std::move(nouvelle);
     graineMesCartes_ = hasard.graine;
     textesMesCartes_ = &textes;
 }
 
-void EtatTirage::ecrireCarte(int n, int carte) {
-    switch (typeTirage_) {
-    case TypeTirage::EnCroix:
-        tirageCroix_.cartes[n] = carte;
-        break;
-    case TypeTirage::DixMaisons:
-        tirageMaisons_.cartes[n] = carte;
-        break;
-    case TypeTirage::Bohemiens:
-        tirageBohemiens_.cartes[n] = carte;
-        break;
-    case TypeTirage::Aucun:
-        break;
-    }
+namespace {
+
+// Card `carte` at slot n of any spread's draw (0 to take it off).
+void poserDansLeTirage(Tirage& tirage, int n, int carte) {
+    std::visit([n, carte](auto& t) { t.cartes[n] = carte; }, tirage);
 }
+
+} // namespace
 
 void EtatTirage::tirerAutourDeMesCartes(Hasard& hasard) {
     // From the generator as the spread was chosen: whatever drew from it meanwhile (the stars
     // of a repaint) leaves the reading as lunespiral-tirage gives it for that seed. Drawn and
     // composed aside, so that a damaged data file leaves the cards as they were laid.
+    const DescriptionTirage& d = description();
     hasard.graine = graineMesCartes_;
-    const Textes& textes = *textesMesCartes_;
-    switch (typeTirage_) {
-    case TypeTirage::EnCroix: {
-        const TirageCroix t = tirerCroixDepuis(hasard, mesCartes_);
-        TextesCroix x;
-        textes.composerCroix(t, x);
-        tirageCroix_ = t;
-        textesCroix_ = std::move(x);
-        break;
-    }
-    case TypeTirage::DixMaisons: {
-        const TirageMaisons t = tirerMaisonsDepuis(hasard, mesCartes_);
-        TextesMaisons x;
-        textes.composerMaisons(t, x);
-        tirageMaisons_ = t;
-        textesMaisons_ = std::move(x);
-        break;
-    }
-    case TypeTirage::Bohemiens: {
-        const TirageBohemiens t = tirerBohemiensDepuis(hasard, mesCartes_);
-        TextesHorizons x;
-        textes.composerBohemiens(t, x);
-        tirageBohemiens_ = t;
-        textesHorizons_ = std::move(x);
-        break;
-    }
-    case TypeTirage::Aucun:
-        break;
-    }
+    Tirage tirage = d.tirer(hasard, mesCartes_);
+    std::vector<std::string> textes(d.textes.size());
+    d.composer(*textesMesCartes_, tirage, textes);
+    lecture_->tirage = std::move(tirage);
+    lecture_->textes = std::move(textes);
+    textesMesCartes_ = nullptr;
 }
 
 int EtatTirage::reprendreCarte() {
-    if (!avecMesCartes_ || tirageTermine_ || mesCartes_.empty()) return 0;
+    if (!textesMesCartes_ || mesCartes_.empty()) return 0;
     const int d = mesCartes_.back();
     mesCartes_.pop_back();
-    ecrireCarte(nbCartesPosees_, 0);
+    poserDansLeTirage(lecture_->tirage, nbCartesPosees_, 0);
     carteRetournee_[d] = false;
-    emplacementMaisons_[d] = 0;
-    emplacementBohemiens_[d] = 0;
+    emplacement_[d] = 0;
     --nbCartesPosees_;
     dernierClic_ = {};
     return d;
 }
 
-void EtatTirage::composer(const Textes& textes) {
-    switch (typeTirage_) {
-    case TypeTirage::EnCroix:
-        textes.composerCroix(tirageCroix_, textesCroix_);
-        break;
-    case TypeTirage::DixMaisons:
-        textes.composerMaisons(tirageMaisons_, textesMaisons_);
-        break;
-    case TypeTirage::Bohemiens:
-        textes.composerBohemiens(tirageBohemiens_, textesHorizons_);
-        break;
-    case TypeTirage::Aucun:
-        break;
+void EtatTirage::restaurer(const Lecture& lecture) {
+    const DescriptionTirage& d = descriptionDe(lecture);
+    if (lecture.textes.size() != d.textes.size()) throw ErreurFiche("il manque des textes");
+    if (const auto faute = d.verifier(lecture.tirage)) throw ErreurFiche(*faute);
+    const bool complete =
+        d.placeAuChoix ? lecture.placeAffichee() >= 1 : lecture.porteurSynthese >= 1;
+    if (!complete) throw ErreurFiche("la lecture n'est pas terminée");
+    commencer(d.type);
+    lecture_ = lecture;
+    int carte = 1;
+    for (int n = 1; n <= d.nbCartes; ++n, ++carte) {
+        if (carte == lecture.porteurSynthese) ++carte;
+        carteRetournee_[carte] = true;
+        emplacement_[carte] = n;
     }
+    nbCartesPosees_ = d.nbCartes;
+    tirageTermine_ = true;
+    termines_[indice(d.type)] = true;
+}
+
+const Lecture& EtatTirage::lecture() const {
+    if (!lecture_) throw ErreurEtendue();
+    return *lecture_;
 }
 
 bool EtatTirage::termine(TypeTirage type) const {
-    switch (type) {
-    case TypeTirage::EnCroix:
-        return croixTerminee_;
-    case TypeTirage::DixMaisons:
-        return maisonsTerminees_;
-    case TypeTirage::Bohemiens:
-        return bohemiensTermines_;
-    case TypeTirage::Aucun:
-        break;
-    }
-    return false;
-}
-
-int EtatTirage::emplacementDeCarte(TypeTirage type, int d) const {
-    if (type == TypeTirage::DixMaisons) return emplacementMaisons_[d];
-    if (type == TypeTirage::Bohemiens) return emplacementBohemiens_[d];
-    throw ErreurEtendue();
+    return type != TypeTirage::Aucun && termines_[indice(type)];
 }
 
 int EtatTirage::carteDeLEmplacement(int n) const {
-    switch (typeTirage_) {
-    case TypeTirage::EnCroix:
-        return tirageCroix_.cartes[n];
-    case TypeTirage::DixMaisons:
-        return tirageMaisons_.cartes[n];
-    case TypeTirage::Bohemiens:
-        return tirageBohemiens_.cartes[n];
-    case TypeTirage::Aucun:
-        break;
-    }
-    throw ErreurEtendue();
+    return description().carte(lecture(), n);
 }
 
 EtatTirage::Clic EtatTirage::cliquerCarte(int d, Hasard& hasard, const OptionsChance& options) {
@@ -210,28 +143,24 @@ EtatTirage::Clic EtatTirage::cliquerCarte(int d, Hasard& hasard, const OptionsCh
 
 EtatTirage::Clic EtatTirage::poser(int d, Hasard& hasard, const OptionsChance& options) {
     Clic clic;
-    if (typeTirage_ == TypeTirage::Aucun || !Tab<bool, nbArcanes>::contient(d)) return clic;
+    if (!lecture_ || !Tab<bool, nbArcanes>::contient(d)) return clic;
+    const DescriptionTirage& desc = description();
 
-    if (termine(typeTirage_)) {
-        // Once complete, only the houses and the bohemian spread answer, and only on a laid card.
-        if (typeTirage_ == TypeTirage::EnCroix || !carteRetournee_[d]) return clic;
-        if (typeTirage_ == TypeTirage::DixMaisons) {
-            tirageMaisons_.maisonCourante = emplacementMaisons_[d];
-            return {Effet::ChoixMaison, tirageMaisons_.maisonCourante,
-                    tirageMaisons_.cartes[tirageMaisons_.maisonCourante], false};
-        }
-        tirageBohemiens_.horizonCourant = emplacementBohemiens_[d];
-        return {Effet::ChoixHorizon, tirageBohemiens_.horizonCourant,
-                tirageBohemiens_.cartes[tirageBohemiens_.horizonCourant], false};
+    if (termine(desc.type)) {
+        // Once complete, only a spread whose places are chosen answers, and only on a laid card.
+        if (!desc.placeAuChoix || !carteRetournee_[d]) return clic;
+        const int place = emplacement_[d];
+        desc.montrerPlace(lecture_->tirage, place);
+        return {Effet::ChoixPlace, place, carteDeLEmplacement(place), false};
     }
 
-    if (carteRetournee_[d] || nbCartesPosees_ >= nbCartesDuTirage(typeTirage_)) return clic;
-    if (avecMesCartes_) {
+    if (carteRetournee_[d] || nbCartesPosees_ >= desc.nbCartes) return clic;
+    if (textesMesCartes_) {
         // The user's own deck: this card goes down at the next place; the last one brings the
         // rest of the reading.
         mesCartes_.push_back(d);
-        if (static_cast<int>(mesCartes_.size()) < nbCartesDuTirage(typeTirage_)) {
-            ecrireCarte(nbCartesPosees_ + 1, d);
+        if (static_cast<int>(mesCartes_.size()) < desc.nbCartes) {
+            poserDansLeTirage(lecture_->tirage, nbCartesPosees_ + 1, d);
         } else {
             try {
                 tirerAutourDeMesCartes(hasard);
@@ -243,10 +172,9 @@ EtatTirage::Clic EtatTirage::poser(int d, Hasard& hasard, const OptionsChance& o
     }
     carteRetournee_[d] = true;
     const int n = ++nbCartesPosees_;
-    if (typeTirage_ == TypeTirage::DixMaisons) emplacementMaisons_[d] = n;
-    if (typeTirage_ == TypeTirage::Bohemiens) emplacementBohemiens_[d] = n;
+    emplacement_[d] = n;
     clic = {Effet::CartePosee, n, carteDeLEmplacement(n), false};
-    if (n == nbCartesDuTirage(typeTirage_)) {
+    if (n == desc.nbCartes) {
         terminer(hasard, options);
         clic.termine = true;
     }
@@ -254,25 +182,14 @@ EtatTirage::Clic EtatTirage::poser(int d, Hasard& hasard, const OptionsChance& o
 }
 
 void EtatTirage::terminer(Hasard& hasard, const OptionsChance& options) {
+    const DescriptionTirage& d = description();
     tirageTermine_ = true;
-    switch (typeTirage_) {
-    case TypeTirage::EnCroix:
-        croixTerminee_ = true;
-        // The carrier first, then the numbers: the order the program has always drawn them in.
-        porteurSynthese_ = tirerPorteurSynthese(hasard);
-        montrerNumerosChance(hasard, options);
-        break;
-    case TypeTirage::DixMaisons:
-        maisonsTerminees_ = true;
-        tirageMaisons_.maisonCourante = tirerMaisonCourante(hasard);
-        break;
-    case TypeTirage::Bohemiens:
-        bohemiensTermines_ = true;
-        tirageBohemiens_.horizonCourant = tirerHorizonCourant(hasard);
-        break;
-    case TypeTirage::Aucun:
-        break;
-    }
+    termines_[indice(d.type)] = true;
+    // The carrier first, then the numbers: the order the program has always drawn them in.
+    if (d.porteurAuCentre) lecture_->porteurSynthese = tirerPorteurSynthese(hasard);
+    if (d.numerosAuTerme) montrerNumerosChance(hasard, options);
+    if (d.placeAuChoix)
+        d.montrerPlace(lecture_->tirage, hasard.entre1Et(static_cast<int>(d.places.size())));
 }
 
 int EtatTirage::tirerPorteurSynthese(Hasard& hasard) const {
@@ -286,32 +203,39 @@ int EtatTirage::tirerPorteurSynthese(Hasard& hasard) const {
 
 void EtatTirage::montrerNumerosChance(Hasard& hasard, const OptionsChance& options) {
     if (!tirageTermine_) return;
-    numeros_ = tirerNumerosChance(hasard, options.optionNbNumerosDeLaChance, options.optionMinRange,
-                                  options.optionMaxRange, cartesDuTirageCourant());
-    optionsNumeros_ = options;
+    lecture_->numeros =
+        tirerNumerosChance(hasard, options.optionNbNumerosDeLaChance, options.optionMinRange,
+                           options.optionMaxRange, cartesDuTirageCourant());
+    // The store's marker says nothing of the numbers.
+    lecture_->optionsNumeros = {0, options.optionNbNumerosDeLaChance, options.optionMinRange,
+                                options.optionMaxRange};
 }
 
 void EtatTirage::cacherNumerosChance() {
-    numeros_.clear();
+    if (!lecture_) return;
+    lecture_->numeros.clear();
+    lecture_->optionsNumeros = {};
+}
+
+const std::vector<int>& EtatTirage::numerosChance() const {
+    static const std::vector<int> aucun;
+    return lecture_ ? lecture_->numeros : aucun;
 }
 
 std::string EtatTirage::texteNumerosChance() const {
-    return lunespiral::texteNumerosChance(numeros_);
+    return lunespiral::texteNumerosChance(numerosChance());
 }
 
 std::string EtatTirage::descriptionNumerosChance(int langue) const {
-    if (numeros_.empty()) return {};
-    return lunespiral::descriptionNumerosChance(langue, optionsNumeros_.optionNbNumerosDeLaChance,
-                                                optionsNumeros_.optionMinRange,
-                                                optionsNumeros_.optionMaxRange);
+    if (!numerosAffiches()) return {};
+    const OptionsChance& o = lecture_->optionsNumeros;
+    return lunespiral::descriptionNumerosChance(langue, o.optionNbNumerosDeLaChance,
+                                                o.optionMinRange, o.optionMaxRange);
 }
 
 std::vector<int> EtatTirage::cartesDuTirageCourant() const {
-    const int m = nbCartesDuTirage(typeTirage_);
-    std::vector<int> cartes;
-    cartes.reserve(static_cast<std::size_t>(m));
-    for (int i = 1; i <= m; ++i) cartes.push_back(carteDeLEmplacement(i));
-    return cartes;
+    if (!lecture_) return {};
+    return description().cartesPosees(*lecture_);
 }
 
 } // namespace lunespiral

@@ -1,16 +1,20 @@
 #pragma once
-// Everything a reading is: which spread, its draw and composed texts, how many cards are laid
-// and where, the cross's synthesis carrier, the lucky numbers and what they describe, which house
-// or horizon is shown, and what the last click did. The reading flow changes it only through the
-// transitions below; the windows, the copy, the print-out and lunespiral-tirage only read it.
+// Where the reading on the table stands: the reading itself as one value (Lecture.h: the draw,
+// its texts, the place on show, the synthesis carrier, the lucky numbers), and the progress of
+// the picking: how many cards are laid, which deck card lies where, what the last click did.
+// The reading flow changes it only through the transitions below; the windows, the copy, the
+// print-out and lunespiral-tirage only read it, through the description of its spread.
 
 #include "Arcanes.h"
+#include "DescriptionTirage.h"
 #include "Hasard.h"
+#include "Lecture.h"
 #include "OptionsChance.h"
 #include "Tableau.h"
 #include "Textes.h"
 #include "Tirages.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,10 +24,9 @@ class EtatTirage {
 public:
     // What a click on deck card d did.
     enum class Effet {
-        Rien,         // an already picked card, any card of a complete cross, a card not laid
-        CartePosee,   // the next card of the draw was laid (perhaps the last one)
-        ChoixMaison,  // houses complete: the house of that card is now shown
-        ChoixHorizon, // bohemian spread complete: the horizon of that card is now shown
+        Rien,       // an already picked card, any card of a complete cross, a card not laid
+        CartePosee, // the next card of the draw was laid (perhaps the last one)
+        ChoixPlace, // houses or horizons complete: the place of that card is now shown
     };
     struct Clic {
         Effet effet = Effet::Rien;
@@ -35,10 +38,12 @@ public:
     // Transitions.
     // A spread is chosen: everything of the previous reading is cleared, the draw of that kind
     // made anew (the generator seeded from the clock) and its texts composed. A range error
-    // while composing leaves the draw made and the texts as far as they got.
-    void choisirTirage(TypeTirage type, Hasard& hasard, const Textes& textes);
-    // The same without seeding: the draw continues the generator as it stands. Given laid
-    // cards (a reading made with a real deck) replace the random ones.
+    // while composing leaves the draw made and the texts as far as they got. Given laid cards
+    // (the user's own, from a real deck: distinct, 1..22, as many as the spread lays; anything
+    // else is a range error) replace the random ones, and the reading says so.
+    void choisirTirage(TypeTirage type, Hasard& hasard, const Textes& textes,
+                       const std::vector<int>& cartesImposees = {});
+    // The same without seeding: the draw continues the generator as it stands.
     void choisirTirageSansAmorcer(TypeTirage type, Hasard& hasard, const Textes& textes,
                                   const std::vector<int>& cartesImposees = {});
     // A spread laid with the user's own deck, face up: deck card d is card d, and a click on it
@@ -52,46 +57,51 @@ public:
     // The last card laid with one's own deck goes back, before completion: the deck card it
     // was, or 0 when there is none to take back.
     int reprendreCarte();
-    // Whether the spread on the table is laid with the user's own deck.
-    bool avecMesCartes() const { return avecMesCartes_; }
-
+    // Whether the reading on the table is laid with the user's own cards.
+    bool avecMesCartes() const { return lecture_ && lecture_->cartesPersonnelles; }
     // A click on deck card d (1..22). The click that lays the last card completes the spread,
-    // here and nowhere else: the cross draws the deck card that carries its synthesis card, then
-    // its lucky numbers (with `options`); the houses and the bohemian spread draw the house or
-    // horizon shown first.
+    // here and nowhere else, as its description says: the cross draws the deck card that
+    // carries its synthesis card, then its lucky numbers (with `options`); the houses and the
+    // bohemian spread draw the house or horizon shown first.
     Clic cliquerCarte(int d, Hasard& hasard, const OptionsChance& options);
     // The lucky numbers of a complete reading, drawn anew from its laid cards with `options`;
     // cacherNumerosChance() takes them off. Nothing happens before completion.
     void montrerNumerosChance(Hasard& hasard, const OptionsChance& options);
     void cacherNumerosChance();
+    // A kept reading back on the table, complete, exactly as it was: its cards lie on the
+    // first deck cards in slot order (the cross's carrier left to itself), its place, its
+    // lucky numbers as kept. ErreurFiche for a reading that is not complete or not whole.
+    void restaurer(const Lecture& lecture);
 
     // Reading.
-    TypeTirage typeTirage() const { return typeTirage_; }
-    const TirageCroix& tirageCroix() const { return tirageCroix_; }
-    const TirageMaisons& tirageMaisons() const { return tirageMaisons_; }
-    const TirageBohemiens& tirageBohemiens() const { return tirageBohemiens_; }
-    const TextesCroix& textesCroix() const { return textesCroix_; }
-    const TextesMaisons& textesMaisons() const { return textesMaisons_; }
-    const TextesHorizons& textesHorizons() const { return textesHorizons_; }
+    TypeTirage typeTirage() const { return lecture_ ? lecture_->type() : TypeTirage::Aucun; }
+    // The reading of the current spread; a range error before the first spread is chosen.
+    const Lecture& lecture() const;
+    const DescriptionTirage& description() const { return descriptionDe(typeTirage()); }
+    // The draw of the current spread; a range error when it is of another kind.
+    const TirageCroix& tirageCroix() const { return tirage<TirageCroix>(); }
+    const TirageMaisons& tirageMaisons() const { return tirage<TirageMaisons>(); }
+    const TirageBohemiens& tirageBohemiens() const { return tirage<TirageBohemiens>(); }
     int nbCartesPosees() const { return nbCartesPosees_; }
     bool carteRetournee(int d) const { return carteRetournee_[d]; }
-    // The slot at which deck card d was laid in the houses or the bohemian spread.
-    int emplacementDeCarte(TypeTirage type, int d) const;
+    // The slot at which deck card d was laid in the current spread; 0 when it was not.
+    int emplacementDeCarte(int d) const { return emplacement_[d]; }
     bool tirageTermine() const { return tirageTermine_; }
-    bool croixTerminee() const { return croixTerminee_; }
-    bool maisonsTerminees() const { return maisonsTerminees_; }
-    bool bohemiensTermines() const { return bohemiensTermines_; }
+    // Whether the last spread of that kind was completed (kept until that kind is chosen again).
     bool termine(TypeTirage type) const;
+    bool croixTerminee() const { return termine(TypeTirage::EnCroix); }
+    bool maisonsTerminees() const { return termine(TypeTirage::DixMaisons); }
+    bool bohemiensTermines() const { return termine(TypeTirage::Bohemiens); }
 
     // What the last click on a deck card did.
     const Clic& dernierClic() const { return dernierClic_; }
     // The deck card (1..22) that carries the cross's synthesis card to the centre; 0 until the
     // cross is complete.
-    int porteurSynthese() const { return porteurSynthese_; }
+    int porteurSynthese() const { return lecture_ ? lecture_->porteurSynthese : 0; }
 
     // The lucky numbers on show, empty when none are.
-    bool numerosAffiches() const { return !numeros_.empty(); }
-    const std::vector<int>& numerosChance() const { return numeros_; }
+    bool numerosAffiches() const { return !numerosChance().empty(); }
+    const std::vector<int>& numerosChance() const;
     // "33 - 16 - 45 - 10 - 21 - 8", and "Vos 6 numéros de la chance de 1 à 49" in language 1
     // or 2 (Windows-1252 bytes); both empty when no numbers are on show.
     std::string texteNumerosChance() const;
@@ -103,39 +113,28 @@ public:
     int carteDeLEmplacement(int n) const;
 
 private:
+    template <typename T> const T& tirage() const {
+        if (const T* t = lecture_ ? std::get_if<T>(&lecture_->tirage) : nullptr) return *t;
+        throw ErreurEtendue();
+    }
     Clic poser(int d, Hasard& hasard, const OptionsChance& options);
     void commencer(TypeTirage type);
-    void composer(const Textes& textes);
     void terminer(Hasard& hasard, const OptionsChance& options);
     int tirerPorteurSynthese(Hasard& hasard) const;
     void tirerAutourDeMesCartes(Hasard& hasard);
-    void ecrireCarte(int n, int carte); // at slot n of the current draw
 
-    TypeTirage typeTirage_ = TypeTirage::Aucun;
-    TirageCroix tirageCroix_{};
-    TirageMaisons tirageMaisons_{};
-    TirageBohemiens tirageBohemiens_{};
-    TextesCroix textesCroix_{};
-    TextesMaisons textesMaisons_{};
-    TextesHorizons textesHorizons_{};
+    std::optional<Lecture> lecture_;
     int nbCartesPosees_ = 0;
     Tab<bool, nbArcanes> carteRetournee_{};
-    Tab<int, nbArcanes> emplacementMaisons_{};
-    Tab<int, nbArcanes> emplacementBohemiens_{};
+    Tab<int, nbArcanes> emplacement_{};
     bool tirageTermine_ = false;
-    bool croixTerminee_ = false;
-    bool maisonsTerminees_ = false;
-    bool bohemiensTermines_ = false;
+    Tab<bool, 3> termines_{}; // by spread kind
     Clic dernierClic_{};
-    int porteurSynthese_ = 0;
-    std::vector<int> numeros_;
-    OptionsChance optionsNumeros_{}; // those the numbers on show were drawn with
-    // A spread laid with one's own deck: the deck cards laid so far, in order, and what the rest
-    // of the reading is drawn and composed with once they are all down.
-    bool avecMesCartes_ = false;
+    // A spread being laid with one's own deck: the deck cards laid so far, in order, and what the
+    // rest of the reading is drawn and composed with once they are all down.
     std::vector<int> mesCartes_;
     std::uint32_t graineMesCartes_ = 0;
-    const Textes* textesMesCartes_ = nullptr;
+    const Textes* textesMesCartes_ = nullptr; // none once the reading is drawn
 };
 
 } // namespace lunespiral

@@ -1,7 +1,8 @@
 #include "TexteLecture.h"
 
+#include "Arcanes.h"
+#include "Cp1252.h"
 #include "Langue.h"
-#include "PlanLecture.h"
 
 #include <algorithm>
 #include <sstream>
@@ -19,52 +20,20 @@ std::size_t nbCaracteres(std::string_view texte) {
         std::count_if(texte.begin(), texte.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
-// "Arcane 14 - La Tempérance", as the laid cards' hints read.
-std::string carteLue(int carte, int langue) {
-    return std::string(enFrancais(langue) ? "Arcane " : "Card ") + std::to_string(carte) + " - " +
-           nomCarteLu(carte, langue);
-}
-
 std::string aligner(const std::string& texte, std::size_t largeur) {
     const std::size_t n = nbCaracteres(texte);
     return texte + std::string(largeur > n ? largeur - n : 1, ' ');
 }
 
 // A text of the reading, or a word that it is missing (no data file, say).
-std::string paragraphe(const std::string& texte, int langue, int largeur) {
-    if (texte.empty())
+std::string paragraphe(const std::string& cp1252, int langue, int largeur) {
+    if (cp1252.empty())
         return std::string(4, ' ') + (enFrancais(langue) ? "(texte absent)" : "(no text)") + "\n";
-    return envelopper(texte, largeur, 4);
+    return envelopper(cp1252VersUtf8(cp1252), largeur, 4);
 }
 
-void croixTexte(std::ostringstream& s, const PlanLecture& plan, int langue, int largeur) {
-    s << plan.titre << "\n\n";
-    for (const PlaceLue& p : plan.places)
-        s << "  " << aligner(p.place, 11) << (p.role.empty() ? "" : p.role + " - ")
-          << carteLue(p.carte, langue) << "\n";
-    for (const SectionLue& section : plan.sections) {
-        s << "\n" << section.titre << "   ";
-        for (std::size_t i = 0; i < section.cartes.size(); ++i)
-            s << (i > 0 ? " + " : "") << nomCarteLu(section.cartes[i], langue);
-        s << "\n\n";
-        for (const PassageLu& p : section.passages) {
-            if (!p.titre.empty()) s << "\n  " << p.titre << "\n";
-            s << paragraphe(p.texte, langue, largeur);
-        }
-    }
-}
-
-// The houses and the horizons: each laid card on its line, its text under it once complete.
-void listeTexte(std::ostringstream& s, const PlanLecture& plan, int langue, int largeur,
-                std::size_t colonne) {
-    s << plan.titre << "\n";
-    const auto* textes = plan.sections.empty() ? nullptr : &plan.sections.front().passages;
-    for (std::size_t i = 0; i < plan.places.size(); ++i) {
-        s << "\n"
-          << aligner(plan.places[i].place, colonne) << carteLue(plan.places[i].carte, langue)
-          << "\n";
-        if (textes && i < textes->size()) s << paragraphe((*textes)[i].texte, langue, largeur);
-    }
+std::string nomCarte(int carte, int langue) {
+    return cp1252VersUtf8(nomArcane(carte, langueParlee(langue)));
 }
 
 } // namespace
@@ -100,24 +69,46 @@ std::string envelopper(std::string_view texte, int largeur, int retrait) {
 }
 
 std::string texteDeLaLecture(const EtatTirage& etat, int langue, int largeur) {
+    if (etat.typeTirage() == TypeTirage::Aucun) return {};
     std::ostringstream s;
-    const PlanLecture plan = planDeLaLecture(etat, langue);
-    switch (plan.type) {
-    case TypeTirage::EnCroix:
-        croixTexte(s, plan, langue, largeur);
-        break;
-    case TypeTirage::DixMaisons:
-        listeTexte(s, plan, langue, largeur, 28);
-        break;
-    case TypeTirage::Bohemiens:
-        listeTexte(s, plan, langue, largeur, 15);
-        break;
-    case TypeTirage::Aucun:
-        break;
+    const DescriptionTirage& d = etat.description();
+    const Lecture& lecture = etat.lecture();
+    const bool complet = etat.termine(d.type);
+    const auto colonne = static_cast<std::size_t>(d.colonneCopie);
+    // The places that have no text of their own are listed together under the title; each
+    // place that has one stands apart, with its text under it once the spread is complete.
+    s << d.titre.dans(langue) << "\n";
+    if (d.places.front().texte == 0) s << "\n";
+    const int listees = complet ? static_cast<int>(d.places.size()) : etat.nbCartesPosees();
+    for (int n = 1; n <= listees; ++n) {
+        const PlaceTirage& p = d.places[static_cast<std::size_t>(n - 1)];
+        const std::string carte = carteNommee(d.carte(lecture, n), langue);
+        if (p.texte == 0) {
+            const std::string role = p.role.dans(langue);
+            s << "  " << aligner(p.nom.dans(langue), colonne) << (role.empty() ? "" : role + " - ")
+              << carte << "\n";
+            continue;
+        }
+        s << "\n" << aligner(p.nom.dans(langue), colonne) << carte << "\n";
+        if (complet) s << paragraphe(d.texteDeLaPlace(lecture, n), langue, largeur);
+    }
+    // Then the texts read from several cards, section by section.
+    for (const SectionTirage& section : d.sections) {
+        if (!complet || section.titre.dans(langue)[0] == '\0') continue;
+        s << "\n" << section.titre.dans(langue) << "   ";
+        for (std::size_t i = 0; i < section.places.size(); ++i)
+            s << (i > 0 ? " + " : "") << nomCarte(d.carte(lecture, section.places[i]), langue);
+        s << "\n\n";
+        for (int t : section.textes) {
+            const TexteTirage& texte = d.textes[static_cast<std::size_t>(t - 1)];
+            if (texte.titre.dans(langue)[0] != '\0')
+                s << "\n  " << texte.titre.dans(langue) << "\n";
+            s << paragraphe(lecture.textes[static_cast<std::size_t>(t - 1)], langue, largeur);
+        }
     }
     if (etat.numerosAffiches())
         s << "\n"
-          << titreNumerosLu(langue) << (enFrancais(langue) ? " : " : ": ")
+          << mots::titreNumeros.dans(langue) << (enFrancais(langue) ? " : " : ": ")
           << etat.texteNumerosChance() << "\n";
     return s.str();
 }

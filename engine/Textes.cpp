@@ -56,6 +56,7 @@ Textes& Textes::communs() {
 void Textes::chargerTableCartes(int langue) {
     const auto& significations =
         langue == langueAnglais ? significationsAnglaises() : significationsFrancaises();
+    langue_ = langueParlee(langue);
     for (int c = 1; c <= nbArcanes; ++c) {
         copierAvecNul(tableCartes_[c].nom, nomArcane(c, langue));
         copierAvecNul(tableCartes_[c].signification,

@@ -76,6 +76,8 @@ public:
     void composerMaisons(const TirageMaisons& tirage, TextesMaisons& textes) const;
     void composerBohemiens(const TirageBohemiens& tirage, TextesHorizons& textes) const;
 
+    // The language loaded: 1 French, 2 English; 0 before.
+    int langue() const { return langue_; }
     const EntreeCarte& carte(int c) const { return tableCartes_[c]; }
     const EnregDomaine& domaine(int d, int ligne, int colonne, int variante) const;
     const EnregPaire& paire(int a, int b) const;
@@ -92,6 +94,7 @@ private:
         Tableau<Tab<Tab<Tab<EnregDomaine, nbVariantes>, nbColonnes>, nbLignes>, 1, nbDomaines>;
     using TablePaires = Tab<Tab<EnregPaire, 22>, 22>;
 
+    int langue_ = 0;
     Tab<EntreeCarte, 22> tableCartes_{};
     std::unique_ptr<TableDomaines> textesDomaines_;
     std::unique_ptr<TablePaires> paires_;

@@ -4,20 +4,6 @@
 
 namespace lunespiral {
 
-int nbCartesDuTirage(TypeTirage type) {
-    switch (type) {
-    case TypeTirage::EnCroix:
-        return 4;
-    case TypeTirage::DixMaisons:
-        return nbMaisons;
-    case TypeTirage::Bohemiens:
-        return nbHorizons;
-    case TypeTirage::Aucun:
-        break;
-    }
-    return 0;
-}
-
 namespace {
 
 int syntheseApres(const CartesSorties& sorties, int somme) {

@@ -16,9 +16,6 @@ constexpr int nbMaisons = 10;
 constexpr int nbHorizons = 4;
 constexpr int nbDomainesCroix = 4; // 1 Projets, 2 Amour, 3 Santé, 4 Relations personnelles
 
-// How many cards the user lays for each spread.
-int nbCartesDuTirage(TypeTirage type);
-
 struct TirageCroix {
     Tab<int, 5> cartes{}; // 1 left, 2 top, 3 right, 4 bottom, 5 synthesis (centre)
     Tab<int, nbDomainesCroix> variantesPresent{};

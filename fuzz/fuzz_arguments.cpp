@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         }
     } else {
         verifier(a.cartes.empty());
-        verifier(typeDeLaCommande(a.commande) != TypeTirage::Aucun);
+        verifier(a.tirage != TypeTirage::Aucun);
     }
     return 0;
 }

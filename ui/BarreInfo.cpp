@@ -168,20 +168,11 @@ void BarreInfo::afficherNumeros(const EtatTirage& etat, const Chaines& chaines) 
             informations_->text().split(QStringLiteral(" - ")).join(QStringLiteral(", ")));
         return;
     }
-    switch (etat.typeTirage()) {
-    case TypeTirage::EnCroix:
-        afficherInfo(QString());
-        break;
-    case TypeTirage::DixMaisons:
-        afficherInfo(chaines.msgCliquezMaison);
-        break;
-    case TypeTirage::Bohemiens:
-        afficherInfo(chaines.msgCliquezCarte);
-        break;
-    case TypeTirage::Aucun:
+    // What to do next on the spread's table: choose a place, or nothing (the cross).
+    if (etat.typeTirage() == TypeTirage::Aucun)
         informations_->setToolTip(QString());
-        break;
-    }
+    else
+        afficherInfo(chaines.mot(etat.description().consigneTermine));
 }
 
 } // namespace lunespiral

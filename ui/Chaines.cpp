@@ -2,7 +2,6 @@
 
 #include "Globales.h"
 #include "Langue.h"
-#include "Libelles.h"
 
 #include <array>
 
@@ -26,30 +25,26 @@ constexpr Table francais{{
     {Cle::msgAideTropVolumineuse, "Le fichier d'aide « %1 » est trop volumineux pour être affiché."},
     {Cle::msgAideIllisible, "Le fichier d'aide « %1 » ne peut pas être lu."},
     {Cle::msgAideTropComplexe, "La mise en page du fichier d'aide « %1 » est trop complexe pour être affichée."},
-    {Cle::motArcane, "Arcane"},
-    {Cle::motPsyche, "Psyché Globale"},
+    {Cle::motArcane, mots::arcane.francais},
+    {Cle::motPsyche, mots::psyche.francais},
     {Cle::msgAbandon, "Etes-vous sûr de vouloir abandonner le tirage en cours ???"},
-    {Cle::msgTirez4, "Tirez 4 cartes..."},
-    {Cle::msgTirez10, "Tirez 10 cartes..."},
-    {Cle::msgCliquezMaison, "Cliquez sur la maison (carte) de votre choix..."},
-    {Cle::msgCliquezCarte, "Cliquez sur la carte de votre choix"},
-    {Cle::titreNumerosChance, "Numéros de la chance"},
+    {Cle::titreNumerosChance, mots::titreNumeros.francais},
     {Cle::bulleOptionsNumeros, "Options de choix des numéros de la chance"},
-    {Cle::tirageEnCroix, "Tirage en croix"},
-    {Cle::tirageEnDixMaisons, "Tirage en dix maisons"},
-    {Cle::tirageDesBohemiens, "Tirage des bohémiens"},
+    {Cle::tirageEnCroix, mots::tirageEnCroix.francais},
+    {Cle::tirageEnDixMaisons, mots::tirageEnDixMaisons.francais},
+    {Cle::tirageDesBohemiens, mots::tirageDesBohemiens.francais},
     {Cle::nouveauTirage, "Nouveau tirage"},
     {Cle::choixDuTirage, "Sélectionnez un des 3 tirages divinatoires..."},
-    {Cle::titrePresent, "--- PRESENT ---"},
-    {Cle::titreFutur, "--- FUTUR ---"},
+    {Cle::titrePresent, mots::titrePresent.francais},
+    {Cle::titreFutur, mots::titreFutur.francais},
     {Cle::bulleAide, "Aide"},
     {Cle::bulleAPropos, "A propos"},
     {Cle::bulleQuitter, "Quitter"},
     {Cle::bulleIconifier, "Iconifier"},
-    {Cle::projets, "Projets"},
-    {Cle::amour, "Amour"},
-    {Cle::sante, "Santé"},
-    {Cle::relationsPersonnelles, "Relations personnelles"},
+    {Cle::projets, mots::projets.francais},
+    {Cle::amour, mots::amour.francais},
+    {Cle::sante, mots::sante.francais},
+    {Cle::relationsPersonnelles, mots::relationsPersonnelles.francais},
     {Cle::commencerCeTirage, "Commencer ce tirage"},
     {Cle::carteFaceCachee, "Carte face cachée %1 sur 22"},
     {Cle::titreNbNumeros, "Nombre de numéros"},
@@ -60,14 +55,8 @@ constexpr Table francais{{
     {Cle::titreArcanes, "Les arcanes"},
     {Cle::enGeneral, "En général"},
     {Cle::carteChoisie, "Carte choisie"},
-    {Cle::present, "Présent"},
-    {Cle::futur, "Futur"},
-    {Cle::et, "et"},
-    {Cle::aGauche, "à gauche"},
-    {Cle::enHaut, "en haut"},
-    {Cle::aDroite, "à droite"},
-    {Cle::enBas, "en bas"},
-    {Cle::auCentre, "au centre"},
+    {Cle::present, mots::present.francais},
+    {Cle::futur, mots::futur.francais},
     {Cle::tirageTermine, "%1 terminé."},
     {Cle::avecMesCartes, "Avec mes propres cartes"},
     {Cle::bulleMesCartes, "Vous tirez les cartes de votre propre jeu : les 22 arcanes s'offrent face visible et vous cliquez sur celles que vous avez tirées, dans l'ordre."},
@@ -87,30 +76,26 @@ constexpr Table anglais{{
     {Cle::msgAideTropVolumineuse, "The help file \"%1\" is too large to be shown."},
     {Cle::msgAideIllisible, "The help file \"%1\" cannot be read."},
     {Cle::msgAideTropComplexe, "The layout of the help file \"%1\" is too complex to be shown."},
-    {Cle::motArcane, "Card"},
-    {Cle::motPsyche, "Psychical Energy"},
+    {Cle::motArcane, mots::arcane.anglais},
+    {Cle::motPsyche, mots::psyche.anglais},
     {Cle::msgAbandon, "Are you sure you want to give up this draw ???"},
-    {Cle::msgTirez4, "Draw 4 cards..."},
-    {Cle::msgTirez10, "Draw 10 cards..."},
-    {Cle::msgCliquezMaison, "Click among the house (card) of your choice..."},
-    {Cle::msgCliquezCarte, "Choose one card of the bohemian draw..."},
-    {Cle::titreNumerosChance, "Lucky numbers"},
+    {Cle::titreNumerosChance, mots::titreNumeros.anglais},
     {Cle::bulleOptionsNumeros, "Options for the choice of the lucky numbers"},
-    {Cle::tirageEnCroix, "Draw in a cross"},
-    {Cle::tirageEnDixMaisons, "Draw of ten houses"},
-    {Cle::tirageDesBohemiens, "Bohemian draw"},
+    {Cle::tirageEnCroix, mots::tirageEnCroix.anglais},
+    {Cle::tirageEnDixMaisons, mots::tirageEnDixMaisons.anglais},
+    {Cle::tirageDesBohemiens, mots::tirageDesBohemiens.anglais},
     {Cle::nouveauTirage, "Draw the Tarots"},
     {Cle::choixDuTirage, "Choose one of these 3 tarot readings..."},
-    {Cle::titrePresent, "--- PRESENT ---"},
-    {Cle::titreFutur, "--- FUTURE ---"},
+    {Cle::titrePresent, mots::titrePresent.anglais},
+    {Cle::titreFutur, mots::titreFutur.anglais},
     {Cle::bulleAide, "Help"},
     {Cle::bulleAPropos, "About"},
     {Cle::bulleQuitter, "Quit"},
     {Cle::bulleIconifier, "Iconify"},
-    {Cle::projets, "Projects"},
-    {Cle::amour, "Love"},
-    {Cle::sante, "Health"},
-    {Cle::relationsPersonnelles, "Relationships"},
+    {Cle::projets, mots::projets.anglais},
+    {Cle::amour, mots::amour.anglais},
+    {Cle::sante, mots::sante.anglais},
+    {Cle::relationsPersonnelles, mots::relationsPersonnelles.anglais},
     {Cle::commencerCeTirage, "Start this reading"},
     {Cle::carteFaceCachee, "Face-down card %1 of 22"},
     {Cle::titreNbNumeros, "Number of numbers"},
@@ -121,14 +106,8 @@ constexpr Table anglais{{
     {Cle::titreArcanes, "The arcana"},
     {Cle::enGeneral, "In general"},
     {Cle::carteChoisie, "Chosen card"},
-    {Cle::present, "Present"},
-    {Cle::futur, "Future"},
-    {Cle::et, "and"},
-    {Cle::aGauche, "on the left"},
-    {Cle::enHaut, "at the top"},
-    {Cle::aDroite, "on the right"},
-    {Cle::enBas, "at the bottom"},
-    {Cle::auCentre, "in the centre"},
+    {Cle::present, mots::present.anglais},
+    {Cle::futur, mots::futur.anglais},
     {Cle::tirageTermine, "%1 complete."},
     {Cle::avecMesCartes, "With my own cards"},
     {Cle::bulleMesCartes, "You draw the cards from your own deck: the 22 arcana are shown face up, and you click the ones you drew, in order."},
@@ -159,6 +138,10 @@ QString Chaines::texte(Cle cle) const {
     return table ? QString::fromUtf8((*table)[static_cast<std::size_t>(cle)].texte) : QString();
 }
 
+QString Chaines::mot(const Mot& m) const {
+    return tableDe(langue) ? QString::fromUtf8(m.dans(langue)) : QString();
+}
+
 Chaines chainesDe(int langue) {
     Chaines c;
     if (!tableDe(langue)) return c;
@@ -169,15 +152,7 @@ Chaines chainesDe(int langue) {
     c.motArcane = c.texte(Cle::motArcane);
     c.motPsyche = c.texte(Cle::motPsyche);
     c.msgAbandon = c.texte(Cle::msgAbandon);
-    c.msgTirez4 = c.texte(Cle::msgTirez4);
-    c.msgTirez10 = c.texte(Cle::msgTirez10);
-    c.msgCliquezMaison = c.texte(Cle::msgCliquezMaison);
-    c.msgCliquezCarte = c.texte(Cle::msgCliquezCarte);
     c.titreNumerosChance = c.texte(Cle::titreNumerosChance);
-    for (int h = 1; h <= nbMaisons; ++h) {
-        c.nomsMaisons[h] = versQString(nomMaison(h, langue));
-        c.libellesMaisons[h] = versQString(libelleMaison(h, langue));
-    }
     return c;
 }
 

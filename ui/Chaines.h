@@ -1,10 +1,10 @@
 #pragma once
 // The interface strings of the main window in the language of the run: one table of strings per
-// language, looked up by key, and the few strings made from them. The start-up code hands the
-// window the strings of the language chosen.
+// language, looked up by key, and the few strings made from them. The words a reading is told
+// with are the engine's (Mots.h): the tables name them rather than write them again. The start-up
+// code hands the window the strings of the language chosen.
 
-#include "Tableau.h"
-#include "Tirages.h"
+#include "Mots.h"
 
 #include <QString>
 
@@ -21,10 +21,6 @@ enum class Cle {
     motArcane,
     motPsyche,
     msgAbandon,
-    msgTirez4,
-    msgTirez10,
-    msgCliquezMaison,
-    msgCliquezCarte,
     titreNumerosChance,
     bulleOptionsNumeros,
     tirageEnCroix,
@@ -54,12 +50,6 @@ enum class Cle {
     carteChoisie, // said of the card whose page is on show
     present,      // what screen readers say of the texts' headings
     futur,
-    et,
-    aGauche, // the places of the cross, as a card laid there is announced
-    enHaut,
-    aDroite,
-    enBas,
-    auCentre,
     tirageTermine, // %1: the spread
     avecMesCartes, // the chooser's switch to lay a spread with one's own deck
     bulleMesCartes,
@@ -75,19 +65,15 @@ struct Chaines {
     QString msgQuitter;
     QString msgAuRevoir;
     QString msgAbandon;
-    QString msgTirez4;
-    QString msgTirez10;
-    QString msgCliquezMaison;
-    QString msgCliquezCarte;
     QString motArcane;
     QString motPsyche;
-    Tab<QString, nbMaisons> nomsMaisons;
-    Tab<QString, nbMaisons> libellesMaisons;
     QString titreNumerosChance;
     QString fichierAide; // the application's help file, in the program's directory
 
     // Any string of the table.
     QString texte(Cle cle) const;
+    // A word of the engine's (a spread's description) in this language; empty without one.
+    QString mot(const Mot& mot) const;
 };
 
 // The strings of language 1 (French) or 2 (English); empty ones for any other.

@@ -194,8 +194,7 @@ void GarderLecture::imprimer() {
     if (QPrinterInfo::defaultPrinter().isNull())
         imprimante.setPageSize(taillePapier(localeUtilisateur.value_or(QLocale())));
     // The job's name in the print queue, and the file's that printing to a file proposes.
-    imprimante.setDocName(
-        QFileInfo(nomPropose(lecture->disposition, lecture->langue, quand)).completeBaseName());
+    imprimante.setDocName(QFileInfo(nomPropose(*lecture, quand)).completeBaseName());
     imprimante.setCreator(QStringLiteral("Lunespiral"));
     bool imprimer = false;
     if (confirmerImpression) {
@@ -238,8 +237,7 @@ void GarderLecture::enregistrerPdf() {
     const QDateTime quand = QDateTime::currentDateTime();
     const auto lecture = lecture_(quand);
     if (!lecture) return;
-    const QString propose =
-        QDir(dossierDocuments()).filePath(nomPropose(lecture->disposition, lecture->langue, quand));
+    const QString propose = QDir(dossierDocuments()).filePath(nomPropose(*lecture, quand));
     // The name is taken as chosen: the dialog has asked about replacing that file, no other.
     QString chemin;
     if (choisirFichier) {
@@ -333,21 +331,9 @@ QString GarderLecture::ecrirePdf(const LectureImprimee& lecture, const QString& 
     return {};
 }
 
-QString GarderLecture::nomPropose(LectureImprimee::Disposition disposition, int l,
-                                  const QDateTime& quand) {
-    const bool anglais = l == langueAnglais;
-    QString tirage;
-    switch (disposition) {
-    case LectureImprimee::Disposition::Croix:
-        tirage = anglais ? QStringLiteral("cross") : QStringLiteral("croix");
-        break;
-    case LectureImprimee::Disposition::Maisons:
-        tirage = anglais ? QStringLiteral("ten houses") : QStringLiteral("dix maisons");
-        break;
-    case LectureImprimee::Disposition::Bohemiens:
-        tirage = anglais ? QStringLiteral("bohemian") : QStringLiteral("bohémiens");
-        break;
-    }
+QString GarderLecture::nomPropose(const LectureImprimee& lecture, const QDateTime& quand) {
+    const bool anglais = lecture.langue == langueAnglais;
+    const QString& tirage = lecture.nomTirage;
     // No colon: the name must be valid on every file system the PDF may travel to.
     return QStringLiteral("Lunespiral %1 %2.pdf")
         .arg(tirage, quand.toString(anglais ? QStringLiteral("yyyy-MM-dd HH.mm")

@@ -46,8 +46,7 @@ public:
                              const QPageSize& papier);
 
     // "Lunespiral croix 2026-12-08 14h05.pdf", "Lunespiral cross 2026-12-08 14.05.pdf".
-    static QString nomPropose(LectureImprimee::Disposition disposition, int langue,
-                              const QDateTime& quand);
+    static QString nomPropose(const LectureImprimee& lecture, const QDateTime& quand);
 
     // Tests answer the dialogs in advance. The file dialog: given the proposed path, the chosen
     // one (empty for Cancel). The print dialog: given the printer, whether to print.

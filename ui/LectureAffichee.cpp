@@ -1,20 +1,16 @@
 #include "LectureAffichee.h"
 
+#include "Arcanes.h"
+#include "DescriptionTirage.h"
 #include "EtatTirage.h"
 #include "Globales.h"
 #include "Langue.h"
-#include "Libelles.h"
-#include "PlanLecture.h"
 
 #include <QLocale>
 
 namespace lunespiral {
 
 namespace {
-
-QString texte(const std::string& utf8) {
-    return QString::fromStdString(utf8);
-}
 
 // "mardi 8 décembre 2026, 14 h 05"; in English as the user's English locale writes it.
 QString dateLue(const QDateTime& quand, int l) {
@@ -36,50 +32,40 @@ std::optional<LectureImprimee> lectureAffichee(const EtatTirage& etat, int langu
                                                const QDateTime& quand) {
     if (!etat.tirageTermine() || !surLEcran) return std::nullopt;
     const int l = langueParlee(langue);
-    const PlanLecture plan = planDeLaLecture(etat, l);
+    const DescriptionTirage& d = etat.description();
+    const Lecture& valeur = etat.lecture();
+    auto mot = [l](const Mot& m) { return QString::fromUtf8(m.dans(l)); };
+    auto nomCarte = [l](int carte) { return versQString(nomArcane(carte, l)); };
 
     LectureImprimee lecture;
-    switch (plan.type) {
-    case TypeTirage::EnCroix:
-        lecture.disposition = LectureImprimee::Disposition::Croix;
-        break;
-    case TypeTirage::DixMaisons:
-        lecture.disposition = LectureImprimee::Disposition::Maisons;
-        break;
-    case TypeTirage::Bohemiens:
-        lecture.disposition = LectureImprimee::Disposition::Bohemiens;
-        break;
-    case TypeTirage::Aucun:
-        return std::nullopt;
-    }
+    // The page lays each spread out its own way; its layouts follow the order of the spreads.
+    lecture.disposition = static_cast<LectureImprimee::Disposition>(d.type);
+    lecture.nomTirage = mot(d.nomFichier);
     lecture.langue = l;
-    lecture.titre = texte(plan.titre);
+    lecture.titre = mot(d.titre);
     lecture.date = dateLue(quand, l);
-    for (std::size_t i = 0; i < plan.places.size(); ++i) {
-        const PlaceLue& p = plan.places[i];
-        QString legende = texte(p.role);
-        if (plan.type == TypeTirage::DixMaisons)
-            legende = versQString(nomMaison(static_cast<int>(i) + 1, l));
-        else if (plan.type == TypeTirage::Bohemiens)
-            legende = texte(p.place);
-        lecture.cartes.push_back({p.carte, texte(nomCarteLu(p.carte, l)), legende});
+    for (std::size_t n = 1; n <= d.places.size(); ++n) {
+        const int carte = d.carte(valeur, static_cast<int>(n));
+        lecture.cartes.push_back({carte, nomCarte(carte), mot(d.places[n - 1].legende)});
     }
-    for (const SectionLue& s : plan.sections) {
-        LectureImprimee::Section section{texte(s.titre), {}, {}};
-        for (int carte : s.cartes)
+    for (const SectionTirage& s : d.sections) {
+        LectureImprimee::Section section{mot(s.titre), {}, {}};
+        for (int place : s.places)
             section.cartes += (section.cartes.isEmpty() ? QString() : QStringLiteral(" + ")) +
-                              texte(nomCarteLu(carte, l));
-        for (const PassageLu& p : s.passages)
-            section.passages.push_back({texte(p.titre),
-                                        p.carte ? texte(nomCarteLu(p.carte, l)) : QString(),
-                                        texte(p.texte)});
+                              nomCarte(d.carte(valeur, place));
+        for (int t : s.textes) {
+            const TexteTirage& texte = d.textes[static_cast<std::size_t>(t - 1)];
+            section.passages.push_back(
+                {mot(texte.titre), texte.place ? nomCarte(d.carte(valeur, texte.place)) : QString(),
+                 versQString(valeur.textes[static_cast<std::size_t>(t - 1)])});
+        }
         lecture.sections.push_back(std::move(section));
     }
     if (etat.numerosAffiches()) {
-        lecture.numeros = texte(etat.texteNumerosChance());
+        lecture.numeros = QString::fromStdString(etat.texteNumerosChance());
         lecture.descriptionNumeros = versQString(etat.descriptionNumerosChance(l));
     }
-    lecture.titreNumeros = texte(titreNumerosLu(l));
+    lecture.titreNumeros = mot(mots::titreNumeros);
     return lecture;
 }
 

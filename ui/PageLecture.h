@@ -15,7 +15,8 @@ class QPainter;
 namespace lunespiral {
 
 struct LectureImprimee {
-    enum class Disposition { Croix, Maisons, Bohemiens };
+    // The page's layout of each spread, numbered as the spreads are.
+    enum class Disposition { Croix = 1, Maisons = 2, Bohemiens = 3 };
 
     int langue = 1; // 1 French, 2 English: the words around the reading (dialogs, file name)
 
@@ -36,8 +37,9 @@ struct LectureImprimee {
     };
 
     Disposition disposition = Disposition::Croix;
-    QString titre; // "TIRAGE EN CROIX"
-    QString date;  // "mardi 8 décembre 2026, 14 h 05"
+    QString nomTirage; // in the name the page is offered under: "croix", "dix maisons"
+    QString titre;     // "TIRAGE EN CROIX"
+    QString date;      // "mardi 8 décembre 2026, 14 h 05"
     // In slot order: the cross left, top, right, bottom, centre; houses 1 to 10; horizons 1 to 4.
     std::vector<Carte> cartes;
     // As the plan of the reading gives them: the cross's present, future and centre, each side

@@ -216,13 +216,11 @@ void Talon::lacherFocus() {
 }
 
 std::vector<ImageControle*> Talon::cartesAChoisir(const EtatTirage& etat) const {
-    if (etat.typeTirage() != TypeTirage::DixMaisons && etat.typeTirage() != TypeTirage::Bohemiens)
-        return {};
+    if (etat.typeTirage() == TypeTirage::Aucun || !etat.description().placeAuChoix) return {};
     std::vector<std::pair<int, ImageControle*>> posees;
     for (int d = 1; d <= nbArcanes; ++d)
         if (etat.carteRetournee(d))
-            posees.emplace_back(etat.emplacementDeCarte(etat.typeTirage(), d),
-                                plateau_.cartesTalon[d]);
+            posees.emplace_back(etat.emplacementDeCarte(d), plateau_.cartesTalon[d]);
     std::sort(posees.begin(), posees.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<ImageControle*> cartes;

@@ -3,7 +3,6 @@
 #include "Design.h"
 #include "Globales.h"
 #include "Langue.h"
-#include "Libelles.h"
 #include "Memo.h"
 
 namespace lunespiral {
@@ -20,7 +19,7 @@ const Controle design[] = {
 
 VueBohemiens::VueBohemiens(QWidget* fenetre, const EtatTirage& etat, const Plateau& plateau,
                            const Chaines& chaines)
-    : VueResultat(fenetre, etat, plateau, chaines) {
+    : VueResultat(fenetre, TypeTirage::Bohemiens, etat, plateau, chaines) {
     setObjectName(QStringLiteral("vueBohemiens"));
 }
 
@@ -76,25 +75,13 @@ void VueBohemiens::afficherHorizon(int n, const std::function<void()>& avantLeTe
     texte->setTexte(texteDeLaPlace(n));
 }
 
-QString VueBohemiens::nomDeLaPlace(int n) const {
-    // "Dans 1 an": the caption's trailing dots are for the eye only.
-    QString nom = versQString(nomHorizon(n, langueParlee(chaines_.langue)));
-    while (nom.endsWith(QLatin1Char('.'))) nom.chop(1);
-    return nom;
-}
-
-QString VueBohemiens::texteDeLaPlace(int n) const {
-    return versQString(etat_.textesHorizons()[n]);
-}
-
 void VueBohemiens::effacer() {
     rangerEtiquettes(etiquettes_);
     controle<Memo>("panelCentralBohemien")->hide();
 }
 
 void VueBohemiens::appliquerLegendes() {
-    for (int n = 1; n <= nbHorizons; ++n)
-        etiquettes_[n]->setText(versQString(nomHorizon(n, chaines_.langue)));
+    for (int n = 1; n <= nbHorizons; ++n) etiquettes_[n]->setText(chaines_.mot(place(n).legende));
 }
 
 } // namespace lunespiral

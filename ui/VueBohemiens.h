@@ -23,8 +23,6 @@ public:
     int emplacementAffiche() const override { return etat_.tirageBohemiens().horizonCourant; }
     void effacer() override;
     void appliquerLegendes() override;
-    QString nomDeLaPlace(int n) const override;
-    QString texteDeLaPlace(int n) const override;
 
 private:
     void afficherHorizon(int n, const std::function<void()>& avantLeTexte);

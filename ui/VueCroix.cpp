@@ -49,13 +49,12 @@ const char* const memosPresent[] = {"memoPresentProjets", "memoPresentAmour", "m
                                     "memoPresentRelPerso"};
 const char* const memosFutur[] = {"memoFuturProjets", "memoFuturAmour", "memoFuturSante",
                                   "memoFuturRelPerso"};
-const Cle domaines[] = {Cle::projets, Cle::amour, Cle::sante, Cle::relationsPersonnelles};
 
 } // namespace
 
 VueCroix::VueCroix(QWidget* fenetre, const EtatTirage& etat, const Plateau& plateau,
                    const Chaines& chaines)
-    : VueResultat(fenetre, etat, plateau, chaines) {
+    : VueResultat(fenetre, TypeTirage::EnCroix, etat, plateau, chaines) {
     setObjectName(QStringLiteral("vueCroix"));
 }
 
@@ -125,41 +124,16 @@ void VueCroix::choisie() {
 void VueCroix::poserTextes() {
     if (!textesEnAttente_) return;
     textesEnAttente_ = false;
-    const TextesCroix& t = etat_.textesCroix();
-    controle<Memo>("memoPhraseGlobale")->setTexte(versQString(t.phraseGlobale));
-    controle<Memo>("superMemoPresent")->setTexte(versQString(t.synthesePresent));
-    controle<Memo>("superMemoFutur")->setTexte(versQString(t.syntheseFutur));
-    for (int i = 1; i <= nbDomainesCroix; ++i) {
-        controle<Memo>(memosPresent[i - 1])->setTexte(versQString(t.domainesPresent[i]));
-        controle<Memo>(memosFutur[i - 1])->setTexte(versQString(t.domainesFutur[i]));
-    }
-    nommerTextes();
-}
-
-void VueCroix::nommerTextes() {
-    // Each text named by its heading as a reader says it: "Présent – L'Amoureux et La
+    // The boxes in the order of the spread's texts: each side's synthesis and domains, then the
+    // centre. Each is named by its heading as a reader says it: "Présent – L'Amoureux et La
     // Papesse", "Présent – Projets", "Psyché Globale – La Force".
-    const auto& cartes = etat_.tirageCroix().cartes;
-    const int langue = langueParlee(chaines_.langue);
-    auto carte = [&](int n) { return versQString(nomArcane(cartes[n], langue)); };
-    const QString tiret = QStringLiteral(" – ");
-    const QString et = QLatin1Char(' ') + chaines_.texte(Cle::et) + QLatin1Char(' ');
-    const QString present = chaines_.texte(Cle::present), futur = chaines_.texte(Cle::futur);
-    controle<Memo>("superMemoPresent")
-        ->setAccessibleName(present + tiret + carte(1) + et + carte(2));
-    controle<Memo>("superMemoFutur")->setAccessibleName(futur + tiret + carte(3) + et + carte(4));
-    controle<Memo>("memoPhraseGlobale")->setAccessibleName(chaines_.motPsyche + tiret + carte(5));
-    for (int i = 1; i <= nbDomainesCroix; ++i) {
-        const QString domaine = chaines_.texte(domaines[i - 1]);
-        controle<Memo>(memosPresent[i - 1])->setAccessibleName(present + tiret + domaine);
-        controle<Memo>(memosFutur[i - 1])->setAccessibleName(futur + tiret + domaine);
+    const Lecture& lecture = etat_.lecture();
+    for (std::size_t t = 0; t < textes_.size(); ++t) {
+        auto* memo = static_cast<Memo*>(textes_[t]);
+        memo->setTexte(versQString(lecture.textes[t]));
+        memo->setAccessibleName(QString::fromStdString(
+            nomDuTexte(lecture, static_cast<int>(t) + 1, langueParlee(chaines_.langue))));
     }
-}
-
-QString VueCroix::nomDeLaPlace(int n) const {
-    static const Cle places[] = {Cle::aGauche, Cle::enHaut, Cle::aDroite, Cle::enBas,
-                                 Cle::auCentre};
-    return chaines_.texte(places[n - 1]);
 }
 
 void VueCroix::terminer(const std::function<void()>& avantLesTextes) {

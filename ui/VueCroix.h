@@ -20,7 +20,6 @@ public:
     void terminer(const std::function<void()>& avantLesTextes) override;
     void effacer() override;
     void appliquerLegendes() override;
-    QString nomDeLaPlace(int n) const override;
 
     // A cross was chosen: its texts go into their boxes, still hidden, once the choice has been
     // painted: laying them out at once would take half the time of the choice. A completion
@@ -29,7 +28,6 @@ public:
 
 private:
     void poserTextes();
-    void nommerTextes();
 
     Tab<QPoint, 5> positions_{};
     bool textesEnAttente_ = false;

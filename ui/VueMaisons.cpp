@@ -21,7 +21,7 @@ const Controle design[] = {
 
 VueMaisons::VueMaisons(QWidget* fenetre, const EtatTirage& etat, const Plateau& plateau,
                        const Chaines& chaines)
-    : VueResultat(fenetre, etat, plateau, chaines) {
+    : VueResultat(fenetre, TypeTirage::DixMaisons, etat, plateau, chaines) {
     setObjectName(QStringLiteral("vueMaisons"));
 }
 
@@ -71,7 +71,7 @@ QPoint VueMaisons::placeDuTalon(int d) const {
 }
 
 void VueMaisons::cartePosee(int n, QPoint) {
-    etiquettes_[n]->setText(chaines_.nomsMaisons[n]);
+    etiquettes_[n]->setText(chaines_.mot(place(n).legende));
     etiquettes_[n]->show();
 }
 
@@ -99,9 +99,9 @@ void VueMaisons::afficherMaison(int h, const std::function<void()>& avantLeTexte
     auto* centre = controle<Panneau>("panelCentralMaison");
     auto* image = controle<ImageControle>("imageMaisonCourante");
     image->setImage(imageMaison(h));
-    image->setAccessibleName(chaines_.nomsMaisons[h]);
+    image->setAccessibleName(chaines_.mot(place(h).legende));
     auto* titre = controle<Panneau>("panelNomMaison");
-    titre->setText(chaines_.libellesMaisons[h]);
+    titre->setText(chaines_.mot(place(h).nom));
     titre->setAccessibleName(nomDeLaPlace(h));
     auto* texte = controle<Memo>("panelPhraseMaison");
     texte->setAccessibleName(nomDeLaPlace(h));
@@ -112,16 +112,6 @@ void VueMaisons::afficherMaison(int h, const std::function<void()>& avantLeTexte
     colorer(plateau_.etiquettesNoms[h], true);
     for (int k = 1; k <= nbMaisons; ++k) colorer(etiquettes_[k], false);
     colorer(etiquettes_[h], true);
-}
-
-QString VueMaisons::nomDeLaPlace(int h) const {
-    // "Maison 3 – Parents": the arrow between number and name is for the eye only.
-    return QString(chaines_.libellesMaisons[h])
-        .replace(QStringLiteral(" <--> "), QStringLiteral(" – "));
-}
-
-QString VueMaisons::texteDeLaPlace(int h) const {
-    return versQString(etat_.textesMaisons()[h]);
 }
 
 void VueMaisons::effacer() {

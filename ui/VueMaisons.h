@@ -25,8 +25,6 @@ public:
     void choisir(int h) override;
     int emplacementAffiche() const override { return etat_.tirageMaisons().maisonCourante; }
     void effacer() override;
-    QString nomDeLaPlace(int h) const override;
-    QString texteDeLaPlace(int h) const override;
 
 private:
     void afficherMaison(int h, const std::function<void()>& avantLeTexte);

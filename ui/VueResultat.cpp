@@ -1,13 +1,15 @@
 #include "VueResultat.h"
 
 #include "Globales.h"
+#include "Langue.h"
 #include "Memo.h"
 
 namespace lunespiral {
 
-VueResultat::VueResultat(QWidget* fenetre, const EtatTirage& etat, const Plateau& plateau,
-                         const Chaines& chaines)
-    : QObject(fenetre), fenetre_(fenetre), etat_(etat), plateau_(plateau), chaines_(chaines) {}
+VueResultat::VueResultat(QWidget* fenetre, TypeTirage type, const EtatTirage& etat,
+                         const Plateau& plateau, const Chaines& chaines)
+    : QObject(fenetre), fenetre_(fenetre), description_(descriptionDe(type)), etat_(etat),
+      plateau_(plateau), chaines_(chaines) {}
 
 QPoint VueResultat::placeDuTalon(int d) const {
     // A climbing and falling arc along the bottom of the window.
@@ -34,8 +36,16 @@ void VueResultat::choisir(int) {}
 
 void VueResultat::appliquerLegendes() {}
 
-QString VueResultat::texteDeLaPlace(int) const {
-    return {};
+const PlaceTirage& VueResultat::place(int n) const {
+    return description_.places.at(static_cast<std::size_t>(n - 1));
+}
+
+QString VueResultat::nomDeLaPlace(int n) const {
+    return QString::fromUtf8(place(n).annonce.dans(langueParlee(chaines_.langue)));
+}
+
+QString VueResultat::texteDeLaPlace(int n) const {
+    return versQString(description_.texteDeLaPlace(etat_.lecture(), n));
 }
 
 Panneau* nouvelleEtiquette(QWidget* fenetre, const QString& nom) {

@@ -5,6 +5,7 @@
 // reading and hands each click to the view of the spread on the table.
 
 #include "Chaines.h"
+#include "DescriptionTirage.h"
 #include "EtatTirage.h"
 #include "ImageControle.h"
 #include "Panneau.h"
@@ -52,8 +53,11 @@ template <typename Etiquettes> void rangerEtiquettes(const Etiquettes& etiquette
 class VueResultat : public QObject {
     Q_OBJECT
 public:
-    VueResultat(QWidget* fenetre, const EtatTirage& etat, const Plateau& plateau,
+    // The view of the spread `type`, which its description says.
+    VueResultat(QWidget* fenetre, TypeTirage type, const EtatTirage& etat, const Plateau& plateau,
                 const Chaines& chaines);
+
+    const DescriptionTirage& description() const { return description_; }
 
     // The controls of the design (called in the window's stacking order), then, once the window
     // is scaled, those made at run time.
@@ -89,9 +93,9 @@ public:
     virtual void appliquerLegendes();
 
     // What a screen reader says of slot n ("à gauche", "Maison 3 – Parents", "D'ici 3 mois"),
-    // and the text read there once complete (none where the view shows no text per place).
-    virtual QString nomDeLaPlace(int n) const = 0;
-    virtual QString texteDeLaPlace(int n) const;
+    // and the text read there once complete (none where the spread has no text per place).
+    QString nomDeLaPlace(int n) const;
+    QString texteDeLaPlace(int n) const;
     // The view's texts in reading order: where the keyboard goes once the spread is complete.
     const std::vector<QWidget*>& textes() const { return textes_; }
 
@@ -101,8 +105,10 @@ protected:
     }
     // A press on a text box sends the focus to a panel: no text keeps a caret.
     void focusVers(const char* memo, const char* panneau) const;
+    const PlaceTirage& place(int n) const;
 
     QWidget* fenetre_;
+    const DescriptionTirage& description_;
     std::vector<QWidget*> textes_; // filled as the view makes its controls
     const EtatTirage& etat_;
     const Plateau& plateau_;

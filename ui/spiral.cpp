@@ -485,16 +485,8 @@ std::array<VueResultat*, 3> TfrmLunespiral::vues() const {
 }
 
 VueResultat& TfrmLunespiral::vue(TypeTirage type) const {
-    switch (type) {
-    case TypeTirage::EnCroix:
-        return *vueCroix_;
-    case TypeTirage::DixMaisons:
-        return *vueMaisons_;
-    case TypeTirage::Bohemiens:
-        return *vueBohemiens_;
-    case TypeTirage::Aucun:
-        break;
-    }
+    for (VueResultat* v : vues())
+        if (v->description().type == type) return *v;
     throw ErreurEtendue();
 }
 
@@ -525,8 +517,7 @@ void TfrmLunespiral::CommencerTirage(TypeTirage type, bool auClavier) {
     // shown by an OK after an abandoned reading are replaced here, and so is their description.
     const QString consigne =
         mesCartes ? chaines_.texte(Cle::msgPosezVosCartes).arg(nbCartesDuTirage(type))
-        : type == TypeTirage::DixMaisons ? chaines_.msgTirez10
-                                         : chaines_.msgTirez4;
+                  : chaines_.mot(vue(type).description().consigne);
     barre_->afficherInfo(consigne);
     annonceur_->annoncer(choix_->nomDuTirage(type) + QStringLiteral(". ") + consigne);
     // The keyboard moves on to the deck, once the spread and what to do are said.
@@ -570,8 +561,7 @@ void TfrmLunespiral::AppelCliqueMain(int d) {
     switch (clic.effet) {
     case EtatTirage::Effet::Rien:
         return;
-    case EtatTirage::Effet::ChoixMaison:
-    case EtatTirage::Effet::ChoixHorizon:
+    case EtatTirage::Effet::ChoixPlace:
         vue(type).choisir(clic.emplacement);
         annonceur_->annoncer(vue(type).nomDeLaPlace(clic.emplacement) + QStringLiteral(". ") +
                              vue(type).texteDeLaPlace(clic.emplacement));
@@ -584,8 +574,9 @@ void TfrmLunespiral::AppelCliqueMain(int d) {
     // is complete the focus goes to its first text.
     if (clic.termine) talon_->lacherFocus();
     const QPoint position = vue(type).position(clic.emplacement);
-    talon_->poser(d, clic.emplacement, clic.carte, position, type == TypeTirage::EnCroix, chaines_,
-                  vue(type).nomDeLaPlace(clic.emplacement));
+    // A laid card that does not choose a place takes no more clicks.
+    talon_->poser(d, clic.emplacement, clic.carte, position, !vue(type).description().placeAuChoix,
+                  chaines_, vue(type).nomDeLaPlace(clic.emplacement));
     vue(type).cartePosee(clic.emplacement, position);
     if (etat_.avecMesCartes()) {
         boutonReprendre_->setVisible(!clic.termine);
@@ -605,12 +596,14 @@ void TfrmLunespiral::terminerTirage(bool auClavier) {
     talon_->lacherFocus();
     talon_->retirerNonPosees(etat_);
     annonceur_->annoncer(chaines_.texte(Cle::tirageTermine).arg(choix_->nomDuTirage(type)));
-    // The cross's synthesis card rides to the centre on a deck card that was not picked, drawn
-    // by the reading state as the last card was laid.
-    if (const int porteur = etat_.porteurSynthese())
-        talon_->poser(porteur, 5, etat_.carteDeLEmplacement(5),
-                      vue(TypeTirage::EnCroix).position(5), true, chaines_, v.nomDeLaPlace(5),
-                      chaines_.motPsyche + QStringLiteral(" - "));
+    // The cross's synthesis card rides to the centre, its last place, on a deck card that was
+    // not picked, drawn by the reading state as the last card was laid.
+    if (const int porteur = etat_.porteurSynthese()) {
+        const int centre = static_cast<int>(v.description().places.size());
+        talon_->poser(porteur, centre, etat_.carteDeLEmplacement(centre), v.position(centre), true,
+                      chaines_, v.nomDeLaPlace(centre),
+                      chaines_.mot(v.description().places.back().role) + QStringLiteral(" - "));
+    }
     // A laid card that chooses its house or horizon reads that place's text when the keyboard
     // comes to it.
     int place = 0;

@@ -1,6 +1,12 @@
 #include "DonneesEssai.h"
+#include "Erreurs.h"
 #include "EtatTirage.h"
+#include "Lecture.h"
 #include "NumerosChance.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
@@ -51,7 +57,7 @@ TEST(EtatTirage, PickingRevealsTheDrawInOrderWhicheverCardIsClicked) {
         ASSERT_EQ(clic.effet, EtatTirage::Effet::CartePosee);
         EXPECT_EQ(clic.emplacement, n);
         EXPECT_EQ(clic.carte, tirage.cartes[n]);
-        EXPECT_EQ(e.emplacementDeCarte(TypeTirage::DixMaisons, ordre[k]), n);
+        EXPECT_EQ(e.emplacementDeCarte(ordre[k]), n);
         EXPECT_EQ(e.nbCartesPosees(), nbRetournees(e));
         EXPECT_EQ(clic.termine, n == 10);
         EXPECT_EQ(e.tirageTermine(), n == 10);
@@ -129,7 +135,7 @@ TEST(EtatTirage, ChoosingByLaidCardAfterCompletion) {
     e.choisirTirageSansAmorcer(TypeTirage::Bohemiens, h, donnees().textes);
     poserTout(e, h, {10, 20, 5, 15});
     auto clic = e.cliquerCarte(5, h, optionsParDefaut);
-    EXPECT_EQ(clic.effet, EtatTirage::Effet::ChoixHorizon);
+    EXPECT_EQ(clic.effet, EtatTirage::Effet::ChoixPlace);
     EXPECT_EQ(clic.emplacement, 3);
     EXPECT_EQ(e.tirageBohemiens().horizonCourant, 3);
     EXPECT_EQ(clic.carte, e.tirageBohemiens().cartes[3]);
@@ -142,7 +148,7 @@ TEST(EtatTirage, ChoosingByLaidCardAfterCompletion) {
     std::iota(ordre.begin(), ordre.end(), 13);
     poserTout(e, h, ordre);
     clic = e.cliquerCarte(16, h, optionsParDefaut);
-    EXPECT_EQ(clic.effet, EtatTirage::Effet::ChoixMaison);
+    EXPECT_EQ(clic.effet, EtatTirage::Effet::ChoixPlace);
     EXPECT_EQ(clic.emplacement, 4);
     EXPECT_EQ(e.tirageMaisons().maisonCourante, 4);
 }
@@ -162,7 +168,6 @@ TEST(EtatTirage, OnlyTheChosenKindIsTouched) {
     EXPECT_FALSE(e.tirageTermine());
     EXPECT_FALSE(e.croixTerminee());
     EXPECT_TRUE(e.maisonsTerminees());
-    EXPECT_EQ(e.tirageMaisons(), maisons);
     EXPECT_EQ(e.nbCartesPosees(), 0);
     EXPECT_EQ(nbRetournees(e), 0);
     poserTout(e, h, {22, 21, 20, 19});
@@ -203,4 +208,159 @@ TEST(EtatTirage, RandomSoakKeepsTheInvariants) {
         ASSERT_EQ(e.tirageTermine(), e.nbCartesPosees() == compte);
         ASSERT_EQ(e.termine(e.typeTirage()), e.tirageTermine());
     }
+}
+
+namespace {
+
+// A complete reading of that spread, with lucky numbers on show when `numeros`.
+Lecture lectureComplete(TypeTirage type, std::uint32_t graine, bool numeros) {
+    Hasard h;
+    h.graine = graine;
+    EtatTirage e;
+    e.choisirTirageSansAmorcer(type, h, donnees().textes);
+    for (int d = 1; !e.tirageTermine(); ++d) e.cliquerCarte(d, h, optionsParDefaut);
+    if (numeros)
+        e.montrerNumerosChance(h, {1, 7, 40, 3});
+    else
+        e.cacherNumerosChance();
+    return e.lecture();
+}
+
+QJsonObject objet(const QByteArray& json) {
+    return QJsonDocument::fromJson(json).object();
+}
+
+} // namespace
+
+TEST(Lecture, TheRecordGivesBackTheSameReadingAndTheTableAsItWas) {
+    for (const TypeTirage type :
+         {TypeTirage::EnCroix, TypeTirage::DixMaisons, TypeTirage::Bohemiens}) {
+        for (std::uint32_t g = 1; g <= 60; ++g) {
+            const Lecture lecture = lectureComplete(type, g * 104729u, g % 2 == 0);
+            const QByteArray fiche = lecture.versJson();
+            const Lecture relue = Lecture::depuisJson(fiche);
+            ASSERT_EQ(relue, lecture) << fiche.toStdString();
+            ASSERT_EQ(relue.versJson(), fiche);
+            EtatTirage e;
+            e.restaurer(relue);
+            ASSERT_EQ(e.lecture(), lecture);
+            ASSERT_TRUE(e.tirageTermine());
+            ASSERT_EQ(e.cartesDuTirageCourant(), descriptionDe(type).cartesPosees(lecture));
+            ASSERT_EQ(e.nbCartesPosees(), nbRetournees(e));
+            if (type == TypeTirage::EnCroix) {
+                ASSERT_FALSE(e.carteRetournee(e.porteurSynthese()));
+            }
+        }
+    }
+}
+
+TEST(Lecture, AnyOtherRecordIsRefusedSayingWhatIsWrong) {
+    using Changement = void (*)(QJsonObject&);
+    const struct {
+        TypeTirage type;
+        Changement changer;
+        const char* raison;
+    } cas[] = {
+        {TypeTirage::EnCroix,
+         [](QJsonObject& o) { o[QStringLiteral("format")] = QStringLiteral("autre"); },
+         "pas une fiche de lecture"},
+        {TypeTirage::EnCroix, [](QJsonObject& o) { o[QStringLiteral("version")] = 2; },
+         "version 2 inconnue"},
+        {TypeTirage::EnCroix, [](QJsonObject& o) { o[QStringLiteral("version")] = 1.5; },
+         "« version » n'est pas un nombre entier"},
+        {TypeTirage::Bohemiens,
+         [](QJsonObject& o) { o[QStringLiteral("tirage")] = QStringLiteral("etoile"); },
+         "tirage « etoile » inconnu"},
+        {TypeTirage::Bohemiens,
+         [](QJsonObject& o) { o[QStringLiteral("langue")] = QStringLiteral("de"); }, "ni fr ni en"},
+        {TypeTirage::DixMaisons, [](QJsonObject& o) { o.remove(QStringLiteral("cartes")); },
+         "le champ « cartes » manque"},
+        {TypeTirage::DixMaisons, [](QJsonObject& o) { o[QStringLiteral("encore")] = 1; },
+         "champ inconnu « encore »"},
+        {TypeTirage::Bohemiens,
+         [](QJsonObject& o) {
+             o[QStringLiteral("cartes")] = QJsonArray{1, 2, 3};
+         },
+         "« cartes » compte 3 valeurs au lieu de 4"},
+        {TypeTirage::Bohemiens,
+         [](QJsonObject& o) {
+             o[QStringLiteral("cartes")] = QJsonArray{1, 2, 3, 23};
+         },
+         "la carte 23 de « cartes » n'est pas un arcane"},
+        {TypeTirage::Bohemiens,
+         [](QJsonObject& o) {
+             o[QStringLiteral("cartes")] = QJsonArray{1, 2, 3, 2};
+         },
+         "la carte 2 figure deux fois"},
+        {TypeTirage::Bohemiens,
+         [](QJsonObject& o) {
+             o[QStringLiteral("cartes")] = QJsonArray{1, 2, 3, 4};
+             o[QStringLiteral("cartesAssociees")] = QJsonArray{5, 6, 3, 7};
+         },
+         "la carte cachée 3 est la carte posée à sa place"},
+        {TypeTirage::EnCroix,
+         [](QJsonObject& o) {
+             QJsonArray c = o[QStringLiteral("cartes")].toArray();
+             c[4] = c[4].toInt() % 22 + 1;
+             o[QStringLiteral("cartes")] = c;
+         },
+         "la carte de synthèse"},
+        {TypeTirage::DixMaisons, [](QJsonObject& o) { o[QStringLiteral("maisonCourante")] = 11; },
+         "« maisonCourante » vaut 11, hors de 0 à 10"},
+        {TypeTirage::Bohemiens, [](QJsonObject& o) { o[QStringLiteral("porteurSynthese")] = 4; },
+         "pour un tirage sans porteur"},
+        {TypeTirage::Bohemiens,
+         [](QJsonObject& o) {
+             QJsonArray t = o[QStringLiteral("textes")].toArray();
+             t[1] = QStringLiteral("漢字");
+             o[QStringLiteral("textes")] = t;
+         },
+         "« textes 2 » contient un caractère hors de Windows-1252"},
+        {TypeTirage::DixMaisons,
+         [](QJsonObject& o) {
+             QJsonArray t = o[QStringLiteral("textes")].toArray();
+             t[9] = QString(256, QLatin1Char('a'));
+             o[QStringLiteral("textes")] = t;
+         },
+         "« textes 10 » dépasse 255 octets"},
+        {TypeTirage::EnCroix,
+         [](QJsonObject& o) {
+             QJsonObject t = o[QStringLiteral("textes")].toObject();
+             t.remove(QStringLiteral("syntheseFutur"));
+             o[QStringLiteral("textes")] = t;
+         },
+         "le champ « syntheseFutur » manque"},
+        {TypeTirage::EnCroix, [](QJsonObject& o) { o.remove(QStringLiteral("optionsNumeros")); },
+         "le champ « optionsNumeros » manque"},
+        {TypeTirage::EnCroix,
+         [](QJsonObject& o) {
+             QJsonArray n = o[QStringLiteral("numeros")].toArray();
+             n[0] = 41;
+             o[QStringLiteral("numeros")] = n;
+         },
+         "le numéro 41 est hors de 3 à 40"},
+        {TypeTirage::EnCroix,
+         [](QJsonObject& o) {
+             QJsonArray n = o[QStringLiteral("numeros")].toArray();
+             n[0] = n[1];
+             o[QStringLiteral("numeros")] = n;
+         },
+         "figure deux fois"},
+    };
+    for (const auto& c : cas) {
+        QJsonObject o = objet(lectureComplete(c.type, 77, true).versJson());
+        c.changer(o);
+        try {
+            Lecture::depuisJson(QJsonDocument(o).toJson());
+            ADD_FAILURE() << "accepted, expected: " << c.raison;
+        } catch (const ErreurFiche& e) {
+            EXPECT_NE(std::string(e.what()).find(c.raison), std::string::npos)
+                << e.what() << "\nexpected: " << c.raison;
+        }
+    }
+    // A record cut anywhere is refused, never half read.
+    const QByteArray fiche = lectureComplete(TypeTirage::EnCroix, 5, true).versJson();
+    for (qsizetype n = 0; n < fiche.size(); ++n)
+        EXPECT_THROW(Lecture::depuisJson(fiche.left(n)), ErreurFiche) << n;
+    EXPECT_THROW(Lecture::depuisJson("[]"), ErreurFiche);
 }

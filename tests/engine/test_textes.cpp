@@ -237,10 +237,10 @@ TEST(Textes, ReadingStateComposesWithItsDraw) {
     e.choisirTirageSansAmorcer(TypeTirage::Bohemiens, h, d.textes);
     const auto& t = e.tirageBohemiens();
     for (int n = 1; n <= 4; ++n)
-        EXPECT_EQ(e.textesHorizons()[n], textePaire(t.cartes[n], t.cartesAssociees[n], 'f'));
+        EXPECT_EQ(e.description().texteDeLaPlace(e.lecture(), n),
+                  textePaire(t.cartes[n], t.cartesAssociees[n], 'f'));
+    EXPECT_EQ(e.lecture().langue, langueAnglais);
     e.choisirTirageSansAmorcer(TypeTirage::EnCroix, h, d.textes);
-    EXPECT_EQ(e.textesCroix().phraseGlobale,
-              signification(e.tirageCroix().cartes[5], langueAnglais));
-    EXPECT_EQ(e.textesHorizons()[1], textePaire(t.cartes[1], t.cartesAssociees[1], 'f'))
-        << "another kind's texts stay as they were";
+    EXPECT_EQ(e.lecture().textes.back(), signification(e.tirageCroix().cartes[5], langueAnglais))
+        << "the centre's text comes last";
 }

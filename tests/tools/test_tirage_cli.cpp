@@ -58,7 +58,8 @@ std::string avecDonnees(const std::string& arguments) {
 TEST(ArgumentsTirage, ParsesEveryOptionInAnyOrder) {
     auto a = analyserArguments(
         args({"--json", "maisons", "--graine", "4294967295", "--langue", "fr"}), langueAnglais);
-    EXPECT_EQ(a.commande, Commande::Maisons);
+    EXPECT_EQ(a.commande, Commande::Tirage);
+    EXPECT_EQ(a.tirage, TypeTirage::DixMaisons);
     EXPECT_TRUE(a.json);
     EXPECT_EQ(a.graine, 4294967295u);
     EXPECT_EQ(a.langue, langueFrancais);

@@ -2,6 +2,9 @@
 // The main window as the tests and benchmarks reach it: its controls by their design names, the
 // places of each spread through the view that lays it out, and actions as clicks.
 
+#include "Chaines.h"
+#include "DescriptionTirage.h"
+#include "EtatTirage.h"
 #include "ImageControle.h"
 #include "Memo.h"
 #include "Panneau.h"
@@ -83,6 +86,37 @@ inline void choisirBohemiens(const TfrmLunespiral* f) {
 }
 inline void cliquerNouveauTirage(const TfrmLunespiral* f) {
     QTest::mouseClick(controle<Panneau>(f, QStringLiteral("panelNouveauTirage")), Qt::LeftButton);
+}
+
+// The reading on the table as its spread's description places it.
+// Text n of the reading (1..), Windows-1252.
+inline const std::string& texteLu(const EtatTirage& e, int n) {
+    return e.lecture().textes.at(static_cast<std::size_t>(n - 1));
+}
+// The text read at house or horizon n.
+inline const std::string& texteDeLaPlace(const EtatTirage& e, int n) {
+    return e.description().texteDeLaPlace(e.lecture(), n);
+}
+// The cross's texts by their part, as Textes composes them.
+inline TextesCroix textesCroix(const EtatTirage& e) {
+    TextesCroix t;
+    t.synthesePresent = texteLu(e, 1);
+    t.syntheseFutur = texteLu(e, 6);
+    for (int d = 1; d <= nbDomainesCroix; ++d) {
+        t.domainesPresent[d] = texteLu(e, 1 + d);
+        t.domainesFutur[d] = texteLu(e, 6 + d);
+    }
+    t.phraseGlobale = texteLu(e, 11);
+    return t;
+}
+// A place's words as the main window shows them: "Maison 1 <--> Santé", "Santé".
+inline QString nomPlace(TypeTirage type, int n, int langue) {
+    return chainesDe(langue).mot(
+        descriptionDe(type).places.at(static_cast<std::size_t>(n - 1)).nom);
+}
+inline QString legendePlace(TypeTirage type, int n, int langue) {
+    return chainesDe(langue).mot(
+        descriptionDe(type).places.at(static_cast<std::size_t>(n - 1)).legende);
 }
 
 } // namespace lunespiral::acces

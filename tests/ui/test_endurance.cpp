@@ -288,11 +288,13 @@ class TestEndurance : public QObject {
     };
     Instantane instantane() const {
         const EtatTirage& e = (*f_.etat);
-        return {e.typeTirage(),
+        const TypeTirage type = e.typeTirage();
+        const int place = type == TypeTirage::Aucun ? 0 : e.lecture().placeAffichee();
+        return {type,
                 e.nbCartesPosees(),
                 e.tirageTermine(),
-                e.tirageMaisons().maisonCourante,
-                e.tirageBohemiens().horizonCourant,
+                type == TypeTirage::DixMaisons ? place : 0,
+                type == TypeTirage::Bohemiens ? place : 0,
                 langueChoisie() && choixAffiche()};
     }
 
@@ -440,7 +442,7 @@ class TestEndurance : public QObject {
             if (croix) {
                 montrees.insert(carteTalon(p, d)->image().mid(5).toInt());
             } else {
-                const int n = e.emplacementDeCarte(type, d);
+                const int n = e.emplacementDeCarte(d);
                 QVERIFY(n >= 1 && n <= posees);
                 QCOMPARE(carteTalon(p, d)->image(),
                          QStringLiteral("Image%1").arg(e.carteDeLEmplacement(n)));
@@ -459,7 +461,7 @@ class TestEndurance : public QObject {
             QVERIFY(!boutonNumeros(p)->isVisible());
             vues(false, false, false);
             QCOMPARE(c<Panneau>("panelInformations")->text(),
-                     maisons ? chainesDe(langue).msgTirez10 : chainesDe(langue).msgTirez4);
+                     chainesDe(langue).mot(maisons ? mots::tirez10 : mots::tirez4));
             QVERIFY2(c<Panneau>("panelInformations")->toolTip().isEmpty(),
                      "the numbers' description outlives them");
             for (int n = 1; n <= 10; ++n) {
@@ -482,12 +484,12 @@ class TestEndurance : public QObject {
             verifierNumeros(info);
         } else {
             QCOMPARE(info, croix     ? QString()
-                           : maisons ? chainesDe(langue).msgCliquezMaison
-                                     : chainesDe(langue).msgCliquezCarte);
+                           : maisons ? chainesDe(langue).mot(mots::cliquezMaison)
+                                     : chainesDe(langue).mot(mots::cliquezCarte));
             QVERIFY(c<Panneau>("panelInformations")->toolTip().isEmpty());
         }
         if (croix) {
-            const TextesCroix& t = e.textesCroix();
+            const TextesCroix t = textesCroix(e);
             QCOMPARE(c<Memo>("superMemoPresent")->texte(), texteAffiche(t.synthesePresent));
             QCOMPARE(c<Memo>("memoPhraseGlobale")->texte(), texteAffiche(t.phraseGlobale));
             QCOMPARE(c<Memo>("memoFuturAmour")->texte(), texteAffiche(t.domainesFutur[2]));
@@ -501,8 +503,9 @@ class TestEndurance : public QObject {
         } else if (maisons) {
             const int h = e.tirageMaisons().maisonCourante;
             QVERIFY(h >= 1 && h <= 10);
-            QCOMPARE(c<Panneau>("panelNomMaison")->text(), chainesDe(langue).libellesMaisons[h]);
-            QCOMPARE(c<Memo>("panelPhraseMaison")->texte(), texteAffiche(e.textesMaisons()[h]));
+            QCOMPARE(c<Panneau>("panelNomMaison")->text(),
+                     nomPlace(TypeTirage::DixMaisons, h, langue));
+            QCOMPARE(c<Memo>("panelPhraseMaison")->texte(), texteAffiche(texteDeLaPlace(e, h)));
             for (int k = 1; k <= 10; ++k) {
                 QCOMPARE(etiquetteMaison(p, k)->couleur() == jaune, k == h);
                 QCOMPARE(etiquetteNom(p, k)->couleur() == jaune, k == h);
@@ -510,7 +513,7 @@ class TestEndurance : public QObject {
         } else {
             const int n = e.tirageBohemiens().horizonCourant;
             QVERIFY(n >= 1 && n <= 4);
-            QCOMPARE(c<Memo>("panelCentralBohemien")->texte(), texteAffiche(e.textesHorizons()[n]));
+            QCOMPARE(c<Memo>("panelCentralBohemien")->texte(), texteAffiche(texteDeLaPlace(e, n)));
             for (int k = 1; k <= 4; ++k) {
                 QVERIFY(etiquetteHorizon(p, k)->isVisible());
                 QCOMPARE(etiquetteHorizon(p, k)->couleur() == jaune, k == n);
@@ -602,9 +605,9 @@ class TestEndurance : public QObject {
         }
         ++choixVues_;
         if (avant.type == TypeTirage::DixMaisons)
-            QCOMPARE(apres.maison, e.emplacementDeCarte(TypeTirage::DixMaisons, d));
+            QCOMPARE(apres.maison, e.emplacementDeCarte(d));
         else
-            QCOMPARE(apres.horizon, e.emplacementDeCarte(TypeTirage::Bohemiens, d));
+            QCOMPARE(apres.horizon, e.emplacementDeCarte(d));
     }
 
     void choisirTirage() {

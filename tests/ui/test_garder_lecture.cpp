@@ -12,10 +12,8 @@
 #include "GarderLecture.h"
 #include "Globales.h"
 #include "Langue.h"
-#include "Libelles.h"
 #include "MagasinReglages.h"
 #include "OptionsChance.h"
-#include "PlanLecture.h"
 #include "ServiceImages.h"
 #include "Textes.h"
 #include "spiral.h"
@@ -108,40 +106,21 @@ class TestGarderLecture : public QObject {
         const int l = langue;
         const EtatTirage& e = etat_;
         QStringList t;
-        const PlanLecture plan = planDeLaLecture(e, l);
-        t << QString::fromStdString(plan.titre);
-        for (const SectionLue& s : plan.sections) {
-            t << QString::fromStdString(s.titre);
-            for (const PassageLu& p : s.passages) t << QString::fromStdString(p.titre);
+        const Lecture& lu = e.lecture();
+        const DescriptionTirage& d = e.description();
+        auto mot = [&](const Mot& m) { t << QString::fromUtf8(m.dans(l)); };
+        mot(d.titre);
+        for (const SectionTirage& s : d.sections) mot(s.titre);
+        for (const TexteTirage& x : d.textes) mot(x.titre);
+        for (const std::string& x : lu.textes) t << versQString(x);
+        for (int n = 1; n <= static_cast<int>(d.places.size()); ++n) {
+            const PlaceTirage& p = d.places[static_cast<std::size_t>(n - 1)];
+            t << versQString(nomArcane(d.carte(lu, n), l));
+            mot(p.legende);
+            if (p.texte > 0) mot(p.nom);
         }
-        auto carte = [&](int k) { t << versQString(nomArcane(k, l)); };
-        switch (e.typeTirage()) {
-        case TypeTirage::EnCroix: {
-            const TextesCroix& x = e.textesCroix();
-            t << versQString(x.synthesePresent) << versQString(x.syntheseFutur)
-              << versQString(x.phraseGlobale);
-            for (int d = 1; d <= nbDomainesCroix; ++d)
-                t << versQString(x.domainesPresent[d]) << versQString(x.domainesFutur[d]);
-            for (int k = 1; k <= 5; ++k) carte(e.tirageCroix().cartes[k]);
-            t << chainesDe(langue).motPsyche;
-            break;
-        }
-        case TypeTirage::DixMaisons:
-            for (int h = 1; h <= nbMaisons; ++h) {
-                t << versQString(e.textesMaisons()[h]) << chainesDe(langue).nomsMaisons[h]
-                  << chainesDe(langue).libellesMaisons[h];
-                carte(e.tirageMaisons().cartes[h]);
-            }
-            break;
-        case TypeTirage::Bohemiens:
-            for (int n = 1; n <= nbHorizons; ++n) {
-                t << versQString(e.textesHorizons()[n]) << etiquetteHorizon(f_, n)->text();
-                carte(e.tirageBohemiens().cartes[n]);
-            }
-            break;
-        case TypeTirage::Aucun:
-            break;
-        }
+        if (e.typeTirage() == TypeTirage::Bohemiens)
+            for (int n = 1; n <= nbHorizons; ++n) t << etiquetteHorizon(f_, n)->text();
         t << c<Panneau>("panelInformations")->text() << c<Panneau>("panelInformations")->toolTip()
           << chainesDe(langue).titreNumerosChance;
         t.removeAll(QString());

@@ -283,9 +283,9 @@ class TestPannes : public QObject {
         const EtatTirage& e = (*f_.etat);
         const TirageBohemiens& t = e.tirageBohemiens();
         for (int n = 1; n <= 4; ++n)
-            QCOMPARE(e.textesHorizons()[n],
+            QCOMPARE(texteDeLaPlace(e, n),
                      Textes::communs().paire(t.cartes[n], t.cartesAssociees[n]).texteFutur.texte());
-        if (texteAffiche) QCOMPARE(vue->texte(), versQString(e.textesHorizons()[t.horizonCourant]));
+        if (texteAffiche) QCOMPARE(vue->texte(), versQString(texteDeLaPlace(e, t.horizonCourant)));
     }
 
     // After a failed spread: "Nouveau tirage..." brings the chooser back.
@@ -353,7 +353,7 @@ private slots:
         QVERIFY(!c<Memo>("superMemoPresent")->isVisible());
         nouveauTirage();
         lectureDesBohemiens();
-        for (int n = 1; n <= 4; ++n) QCOMPARE((*f_.etat).textesHorizons()[n], std::string());
+        for (int n = 1; n <= 4; ++n) QCOMPARE(texteDeLaPlace(*f_.etat, n), std::string());
         QCOMPARE(c<Memo>("panelCentralBohemien")->texte(), QString());
     }
 
@@ -414,7 +414,7 @@ private slots:
         poserToutes(10);
         QCOMPARE(boites_, QStringList());
         const TirageMaisons& t = (*f_.etat).tirageMaisons();
-        QCOMPARE((*f_.etat).textesMaisons()[5],
+        QCOMPARE(texteDeLaPlace(*f_.etat, 5),
                  essai::textePaire(t.cartes[5], t.cartesAssociees[5], 'f'));
     }
 

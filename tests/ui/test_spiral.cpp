@@ -13,7 +13,6 @@
 #include "Globales.h"
 #include "Horloge.h"
 #include "Langue.h"
-#include "Libelles.h"
 #include "MagasinReglages.h"
 #include "MarqueFocus.h"
 #include "NumerosChance.h"
@@ -241,12 +240,14 @@ private slots:
 
     void chainesFrancaises() {
         choisirLangue(langueFrancais);
-        QCOMPARE(chainesDe(langue).libellesMaisons[1], QStringLiteral("Maison 1 <--> Santé"));
-        QCOMPARE(chainesDe(langue).libellesMaisons[9], QStringLiteral("Maison 9 <--> Caractère"));
+        QCOMPARE(nomPlace(TypeTirage::DixMaisons, 1, langue),
+                 QStringLiteral("Maison 1 <--> Santé"));
+        QCOMPARE(nomPlace(TypeTirage::DixMaisons, 9, langue),
+                 QStringLiteral("Maison 9 <--> Caractère"));
         QCOMPARE(chainesDe(langue).msgQuitter, QStringLiteral("Voulez-vous vraiment arrêter ?"));
         QCOMPARE(chainesDe(langue).msgAbandon,
                  QStringLiteral("Etes-vous sûr de vouloir abandonner le tirage en cours ???"));
-        QCOMPARE(chainesDe(langue).msgCliquezCarte,
+        QCOMPARE(chainesDe(langue).mot(mots::cliquezCarte),
                  QStringLiteral("Cliquez sur la carte de votre choix"));
         QCOMPARE(chainesDe(langue).fichierAide, repertoireProgramme + "lunespfr.hlp");
         QCOMPARE(c<Panneau>("panelTirageEnDixMaisons")->text(),
@@ -301,7 +302,7 @@ private slots:
             QCOMPARE(carteTalon(f_, 22)->y(), 384);
         }
         // The texts go into their boxes, still hidden, once the choice has been painted.
-        const TextesCroix& t = etat_.textesCroix();
+        const TextesCroix t = textesCroix(etat_);
         QTRY_COMPARE(c<Memo>("superMemoPresent")->texte(), versQString(t.synthesePresent));
         QCOMPARE(c<Memo>("memoFuturSante")->texte(), versQString(t.domainesFutur[3]));
         QVERIFY(!c<Panneau>("SuperPanelPresent")->isVisible());
@@ -372,13 +373,13 @@ private slots:
             nouveauTirage();
             choisirCroix(f_);
             for (int d = 1; !etat_.tirageTermine(); ++d) cliquerCarte(f_, d);
-            const TextesCroix& t = etat_.textesCroix();
+            const TextesCroix t = textesCroix(etat_);
             QCOMPARE(c<Memo>("superMemoFutur")->texte(), texte(t.syntheseFutur));
             QCOMPARE(c<Memo>("memoPhraseGlobale")->texte(), texte(t.phraseGlobale));
             QCOMPARE(c<Memo>("memoPresentAmour")->texte(), texte(t.domainesPresent[2]));
         }
         QCoreApplication::processEvents(); // nothing left waiting overwrites them
-        QCOMPARE(c<Memo>("superMemoFutur")->texte(), texte(etat_.textesCroix().syntheseFutur));
+        QCOMPARE(c<Memo>("superMemoFutur")->texte(), texte(textesCroix(etat_).syntheseFutur));
     }
 
     void lesNumerosDeLaCroixSuiventLeGenerateur() {
@@ -664,13 +665,14 @@ private slots:
         QCOMPARE(f_->childAt(surLaCarte), carteTalon(f_, 22));
         QTest::mouseDClick(fenetre, Qt::LeftButton, {}, surLaCarte);
         QCOMPARE(etat_.nbCartesPosees(), 1);
-        QCOMPARE(etat_.emplacementDeCarte(TypeTirage::Bohemiens, 22), 1);
+        QCOMPARE(etat_.emplacementDeCarte(22), 1);
         nouveauTirage();
     }
 
     void lectureEnDixMaisonsEnAnglais() {
         choisirLangue(langueAnglais);
-        QCOMPARE(chainesDe(langue).libellesMaisons[3], QStringLiteral("House 3 <--> Relatives"));
+        QCOMPARE(nomPlace(TypeTirage::DixMaisons, 3, langue),
+                 QStringLiteral("House 3 <--> Relatives"));
         QCOMPARE(c<Panneau>("panelNouveauTirage")->text(), QStringLiteral("Draw the Tarots"));
         choisirMaisons(f_);
         QCOMPARE(c<Panneau>("panelInformations")->text(), QStringLiteral("Draw 10 cards..."));
@@ -690,30 +692,33 @@ private slots:
         QVERIFY(boutonNumeros(f_)->isVisible());
         QVERIFY(!boutonNumeros(f_)->isChecked());
         const int premiere = etat_.tirageMaisons().maisonCourante;
-        QCOMPARE(c<Panneau>("panelNomMaison")->text(), chainesDe(langue).libellesMaisons[premiere]);
+        QCOMPARE(c<Panneau>("panelNomMaison")->text(),
+                 nomPlace(TypeTirage::DixMaisons, premiere, langue));
         // A click on the card laid on house 4 shows house 4, and only its two labels are yellow.
         int carteMaison4 = 0;
         for (int d = 1; d <= 22; ++d)
-            if (etat_.carteRetournee(d) && etat_.emplacementDeCarte(TypeTirage::DixMaisons, d) == 4)
-                carteMaison4 = d;
+            if (etat_.carteRetournee(d) && etat_.emplacementDeCarte(d) == 4) carteMaison4 = d;
         QTest::mouseClick(carteTalon(f_, carteMaison4), Qt::LeftButton);
         QCOMPARE(c<Panneau>("panelNomMaison")->text(), QStringLiteral("House 4 <--> Finances"));
         QCOMPARE(c<ImageControle>("imageMaisonCourante")->image(), QStringLiteral("imageMaison4"));
-        QCOMPARE(c<Memo>("panelPhraseMaison")->texte(), versQString(etat_.textesMaisons()[4]));
+        QCOMPARE(c<Memo>("panelPhraseMaison")->texte(), versQString(texteDeLaPlace(etat_, 4)));
         for (int h = 1; h <= 10; ++h) {
             const QColor attendu = h == 4 ? QColor(255, 255, 0) : QColor(192, 192, 192);
             QCOMPARE(etiquetteNom(f_, h)->couleur(), attendu);
             QCOMPARE(etiquetteMaison(f_, h)->couleur(), attendu);
-            QCOMPARE(etiquetteMaison(f_, h)->text(), chainesDe(langue).nomsMaisons[h]);
+            QCOMPARE(etiquetteMaison(f_, h)->text(),
+                     legendePlace(TypeTirage::DixMaisons, h, langue));
         }
         // The numbers button, pressed then released, puts the prompt back.
         QTest::mouseClick(boutonNumeros(f_), Qt::LeftButton);
         QCOMPARE(c<Panneau>("panelInformations")->toolTip(),
                  QStringLiteral("Your 6 lucky numbers from 1 to 49"));
         QTest::mouseClick(boutonNumeros(f_), Qt::LeftButton);
-        QCOMPARE(c<Panneau>("panelInformations")->text(), chainesDe(langue).msgCliquezMaison);
+        QCOMPARE(c<Panneau>("panelInformations")->text(),
+                 chainesDe(langue).mot(mots::cliquezMaison));
         QTest::mouseDClick(c<Panneau>("panelInformations"), Qt::LeftButton);
-        QCOMPARE(c<Panneau>("panelInformations")->text(), chainesDe(langue).msgCliquezMaison);
+        QCOMPARE(c<Panneau>("panelInformations")->text(),
+                 chainesDe(langue).mot(mots::cliquezMaison));
         nouveauTirage();
     }
 
@@ -731,7 +736,7 @@ private slots:
         const Memo* vue = c<Memo>("panelCentralBohemien");
         QVERIFY(vue->isVisible());
         QCOMPARE(vue->texte(),
-                 versQString(etat.textesHorizons()[etat.tirageBohemiens().horizonCourant]));
+                 versQString(texteDeLaPlace(etat, etat.tirageBohemiens().horizonCourant)));
         for (int n = 1; n <= 4; ++n) {
             QVERIFY(etiquetteHorizon(f_, n)->isVisible());
             QCOMPARE(etiquetteHorizon(f_, n)->pos(),
@@ -741,9 +746,9 @@ private slots:
         for (int d = 1; d <= 22; ++d) {
             if (!etat.carteRetournee(d)) continue;
             QTest::mouseClick(carteTalon(f_, d), Qt::LeftButton);
-            const int n = etat.emplacementDeCarte(TypeTirage::Bohemiens, d);
+            const int n = etat.emplacementDeCarte(d);
             QCOMPARE(etat.tirageBohemiens().horizonCourant, n);
-            QCOMPARE(vue->texte(), versQString(etat.textesHorizons()[n]));
+            QCOMPARE(vue->texte(), versQString(texteDeLaPlace(etat, n)));
             for (int k = 1; k <= 4; ++k) {
                 QCOMPARE(etiquetteHorizon(f_, k)->couleur() == QColor(255, 255, 0), k == n);
                 QCOMPARE(etiquetteNom(f_, k)->couleur() == QColor(255, 255, 0), k == n);
@@ -881,7 +886,7 @@ private slots:
         const int courant = etat_.tirageBohemiens().horizonCourant;
         auto* focus = qobject_cast<ImageControle*>(QApplication::focusWidget());
         QVERIFY(focus && etat_.carteRetournee(focus->tag()) && focus->focusClavier());
-        QCOMPARE(etat_.emplacementDeCarte(TypeTirage::Bohemiens, focus->tag()), 1);
+        QCOMPARE(etat_.emplacementDeCarte(focus->tag()), 1);
         if (courant == 1) touche(Qt::Key_Right);
         touche(Qt::Key_Enter);
         QVERIFY(etat_.tirageBohemiens().horizonCourant != courant);
@@ -904,7 +909,7 @@ private slots:
         QVERIFY2(copie.startsWith(QStringLiteral("TIRAGE DES BOHÉMIENS")), qPrintable(copie));
         for (int n = 1; n <= 4; ++n) {
             QVERIFY(copie.contains(etiquetteHorizon(f_, n)->text()));
-            const QString premierMot = versQString(etat_.textesHorizons()[n]).section(' ', 0, 1);
+            const QString premierMot = versQString(texteDeLaPlace(etat_, n)).section(' ', 0, 1);
             QVERIFY(copie.contains(premierMot));
         }
         QTest::mouseClick(boutonNumeros(f_), Qt::LeftButton);
@@ -931,8 +936,7 @@ private slots:
         lireEnEntier("imageTirageDixMaisons");
         auto carteDeLaMaison = [this](int h) {
             for (int d = 1; d <= 22; ++d)
-                if (etat_.carteRetournee(d) &&
-                    etat_.emplacementDeCarte(TypeTirage::DixMaisons, d) == h)
+                if (etat_.carteRetournee(d) && etat_.emplacementDeCarte(d) == h)
                     return carteTalon(f_, d);
             return static_cast<ImageControle*>(nullptr);
         };
@@ -993,8 +997,9 @@ private slots:
         QVERIFY(choix->actionInterface()->actionNames().contains(press));
         choix->actionInterface()->doAction(press);
         const TypeTirage type = etat_.typeTirage();
-        const QString consigne = type == TypeTirage::DixMaisons ? chainesDe(langueLue).msgTirez10
-                                                                : chainesDe(langueLue).msgTirez4;
+        const QString consigne = type == TypeTirage::DixMaisons
+                                     ? chainesDe(langueLue).mot(mots::tirez10)
+                                     : chainesDe(langueLue).mot(mots::tirez4);
         QCOMPARE(derniere(), choix->text(QAccessible::Name) + QStringLiteral(". ") + consigne);
 
         // Each place as it is said, and each card.
@@ -1008,7 +1013,7 @@ private slots:
             if (type == TypeTirage::EnCroix) return QString::fromUtf8(croix[fr][n - 1]);
             if (type == TypeTirage::Bohemiens) return QString::fromUtf8(horizons[fr][n - 1]);
             return (fr ? QStringLiteral("Maison %1 – ") : QStringLiteral("House %1 – ")).arg(n) +
-                   versQString(nomMaison(n, langueLue));
+                   legendePlace(TypeTirage::DixMaisons, n, langueLue);
         };
         auto carte = [&](int numero) {
             return (fr ? QStringLiteral("Arcane %1 – ") : QStringLiteral("Card %1 – "))
@@ -1037,7 +1042,7 @@ private slots:
         std::vector<std::tuple<QWidget*, QString, QString>> textes;
         const QString tiret = QStringLiteral(" – ");
         if (type == TypeTirage::EnCroix) {
-            const TextesCroix& t = etat_.textesCroix();
+            const TextesCroix t = textesCroix(etat_);
             const auto& cartes = etat_.tirageCroix().cartes;
             auto nom = [&](int n) { return versQString(nomArcane(cartes[n], langueLue)); };
             const QString et = fr ? QStringLiteral(" et ") : QStringLiteral(" and ");
@@ -1068,11 +1073,11 @@ private slots:
         } else if (type == TypeTirage::DixMaisons) {
             const int h = etat_.tirageMaisons().maisonCourante;
             textes.emplace_back(c<Memo>("panelPhraseMaison"), place(h),
-                                versQString(etat_.textesMaisons()[h]));
+                                versQString(texteDeLaPlace(etat_, h)));
         } else {
             const int n = etat_.tirageBohemiens().horizonCourant;
             textes.emplace_back(c<Memo>("panelCentralBohemien"), place(n),
-                                versQString(etat_.textesHorizons()[n]));
+                                versQString(texteDeLaPlace(etat_, n)));
         }
         QCOMPARE(QApplication::focusWidget(), std::get<0>(textes.front()));
         const QString langueTexte =
@@ -1102,15 +1107,13 @@ private slots:
                 QVERIFY(!a->actionInterface()->actionNames().contains(press));
                 continue;
             }
-            const int n = etat_.emplacementDeCarte(type, d);
+            const int n = etat_.emplacementDeCarte(d);
             posees[static_cast<std::size_t>(n - 1)] = carteTalon(f_, d);
             QCOMPARE(a->role(), QAccessible::Button);
             QVERIFY(a->actionInterface()->actionNames().contains(press));
             QCOMPARE(a->text(QAccessible::Name),
                      carte(etat_.carteDeLEmplacement(n)) + QStringLiteral(", ") + place(n));
-            QCOMPARE(a->text(QAccessible::Description),
-                     versQString(type == TypeTirage::DixMaisons ? etat_.textesMaisons()[n]
-                                                                : etat_.textesHorizons()[n]));
+            QCOMPARE(a->text(QAccessible::Description), versQString(texteDeLaPlace(etat_, n)));
         }
         if (type == TypeTirage::EnCroix) {
             QVERIFY2(derniere().contains(QStringLiteral("– ") +
@@ -1168,9 +1171,7 @@ private slots:
             posees[static_cast<std::size_t>(autre - 1)]->setFocus(Qt::TabFocusReason);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
             QCoreApplication::processEvents();
-            const QString texte =
-                versQString(type == TypeTirage::DixMaisons ? etat_.textesMaisons()[autre]
-                                                           : etat_.textesHorizons()[autre]);
+            const QString texte = versQString(texteDeLaPlace(etat_, autre));
             QVERIFY2(derniere().startsWith(place(autre) + QStringLiteral(". ") + texte),
                      qPrintable(derniere()));
         }

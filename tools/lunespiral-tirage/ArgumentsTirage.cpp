@@ -1,6 +1,7 @@
 #include "ArgumentsTirage.h"
 
 #include "Arcanes.h"
+#include "DescriptionTirage.h"
 #include "Langue.h"
 #include "OptionsChance.h"
 
@@ -149,13 +150,10 @@ ArgumentsTirage analyserArguments(const std::vector<std::string>& arguments, int
             throw ErreurArguments(argument + ": unknown option");
         } else {
             if (commande) throw ErreurArguments(argument + ": only one spread or command, please");
-            if (argument == "croix")
-                commande = Commande::Croix;
-            else if (argument == "maisons")
-                commande = Commande::Maisons;
-            else if (argument == "bohemiens")
-                commande = Commande::Bohemiens;
-            else if (argument == "chance")
+            if (const DescriptionTirage* d = descriptionDe(argument)) {
+                commande = Commande::Tirage;
+                a.tirage = d->type;
+            } else if (argument == "chance")
                 commande = Commande::Chance;
             else
                 throw ErreurArguments("\"" + argument +
@@ -169,8 +167,7 @@ ArgumentsTirage analyserArguments(const std::vector<std::string>& arguments, int
         if (!cartesDonnees) throw ErreurArguments("chance: --cartes C1,C2,... is required");
     } else {
         // A reading made with a real deck: its laid cards, as many as the spread lays.
-        const auto attendues =
-            static_cast<std::size_t>(nbCartesDuTirage(typeDeLaCommande(a.commande)));
+        const auto attendues = static_cast<std::size_t>(nbCartesDuTirage(a.tirage));
         if (cartesDonnees && a.cartes.size() != attendues)
             throw ErreurArguments("--cartes: this spread lays " + std::to_string(attendues) +
                                   " cards, not " + std::to_string(a.cartes.size()));
@@ -184,21 +181,6 @@ std::string usageTirage() {
            "[--cartes C1,C2,...] croix|maisons|bohemiens\n"
            "       lunespiral-tirage [--graine N] [--json] [--langue fr|en] chance --cartes "
            "C1,C2,... [--options NOMBRE,MIN,MAX]\n";
-}
-
-TypeTirage typeDeLaCommande(Commande commande) {
-    switch (commande) {
-    case Commande::Croix:
-        return TypeTirage::EnCroix;
-    case Commande::Maisons:
-        return TypeTirage::DixMaisons;
-    case Commande::Bohemiens:
-        return TypeTirage::Bohemiens;
-    case Commande::Aide:
-    case Commande::Chance:
-        break;
-    }
-    return TypeTirage::Aucun;
 }
 
 } // namespace lunespiral

@@ -21,13 +21,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-enum class Commande { Aide, Croix, Maisons, Bohemiens, Chance };
+enum class Commande { Aide, Tirage, Chance };
 
 struct ArgumentsTirage {
     Commande commande = Commande::Aide;
-    std::optional<std::uint32_t> graine; // none: seeded from the clock
-    int langue = 0;                      // 1 French, 2 English
-    std::string repertoire;              // empty: the program's own directory
+    TypeTirage tirage = TypeTirage::Aucun; // the spread of Commande::Tirage
+    std::optional<std::uint32_t> graine;   // none: seeded from the clock
+    int langue = 0;                        // 1 French, 2 English
+    std::string repertoire;                // empty: the program's own directory
     bool json = false;
     std::vector<int> cartes; // the laid cards (chance), or a real deck's (spreads)
     int nombre = optionsParDefaut.optionNbNumerosDeLaChance; // chance: the options
@@ -43,7 +44,5 @@ int langueDeLEnvironnement();
 ArgumentsTirage analyserArguments(const std::vector<std::string>& arguments, int langueParDefaut);
 
 std::string usageTirage();
-
-TypeTirage typeDeLaCommande(Commande commande);
 
 } // namespace lunespiral

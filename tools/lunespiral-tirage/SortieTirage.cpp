@@ -2,8 +2,8 @@
 
 #include "Arcanes.h"
 #include "Cp1252.h"
+#include "DescriptionTirage.h"
 #include "Langue.h"
-#include "Libelles.h"
 #include "TexteLecture.h"
 
 #include <algorithm>
@@ -31,26 +31,6 @@ template <typename T> std::string listeJson(const T& valeurs) {
     }
     s += ']';
     return s;
-}
-
-template <int N> Tab<std::string, N> noms(const Tab<int, N>& cartes, int langue) {
-    Tab<std::string, N> resultat;
-    for (int i = 1; i <= N; ++i) resultat[i] = nomArcane(cartes[i], langue);
-    return resultat;
-}
-
-const char* nomDuTirage(TypeTirage type) {
-    switch (type) {
-    case TypeTirage::EnCroix:
-        return "croix";
-    case TypeTirage::DixMaisons:
-        return "maisons";
-    case TypeTirage::Bohemiens:
-        return "bohemiens";
-    case TypeTirage::Aucun:
-        break;
-    }
-    return "";
 }
 
 // A control character as JSON writes it: \u and four hex digits.
@@ -119,59 +99,45 @@ std::string chaineJson(std::string_view utf8) {
 }
 
 std::string lectureJson(const EtatTirage& etat, std::uint32_t graine, int langue) {
-    const TypeTirage type = etat.typeTirage();
-    std::string s = "{\"tirage\":\"" + std::string(nomDuTirage(type)) +
-                    "\",\"graine\":" + std::to_string(graine);
-    switch (type) {
-    case TypeTirage::EnCroix: {
-        const auto& t = etat.tirageCroix();
-        const auto& x = etat.textesCroix();
-        s += ",\"cartes\":" + listeJson(t.cartes) +
-             ",\"noms\":" + listeJson(noms(t.cartes, langue)) +
-             ",\"variantesPresent\":" + listeJson(t.variantesPresent) +
-             ",\"variantesFutur\":" + listeJson(t.variantesFutur) +
-             ",\"textes\":{\"phraseGlobale\":" + elementJson(x.phraseGlobale) +
-             ",\"synthesePresent\":" + elementJson(x.synthesePresent) +
-             ",\"syntheseFutur\":" + elementJson(x.syntheseFutur) +
-             ",\"domainesPresent\":" + listeJson(x.domainesPresent) +
-             ",\"domainesFutur\":" + listeJson(x.domainesFutur) + "}";
-        break;
+    const DescriptionTirage& d = etat.description();
+    const Lecture& lecture = etat.lecture();
+    std::string s =
+        "{\"tirage\":\"" + std::string(d.identifiant) + "\",\"graine\":" + std::to_string(graine);
+    for (const ChampTirage& c : d.champs) {
+        const std::vector<int> valeurs = c.lire(lecture.tirage);
+        s += ",\"" + std::string(c.nom) + "\":";
+        s += c.liste ? listeJson(valeurs) : elementJson(valeurs.front());
+        if (c.noms) {
+            std::vector<std::string> noms;
+            for (int carte : valeurs) noms.push_back(nomArcane(carte, langue));
+            s += ",\"" + std::string(c.noms) + "\":" + listeJson(noms);
+        }
     }
-    case TypeTirage::DixMaisons: {
-        const auto& t = etat.tirageMaisons();
-        s += ",\"cartes\":" + listeJson(t.cartes) +
-             ",\"noms\":" + listeJson(noms(t.cartes, langue)) +
-             ",\"cartesAssociees\":" + listeJson(t.cartesAssociees) +
-             ",\"variantes\":" + listeJson(t.variantes) +
-             ",\"maisonCourante\":" + std::to_string(t.maisonCourante) +
-             ",\"textes\":" + listeJson(etat.textesMaisons());
-        break;
-    }
-    case TypeTirage::Bohemiens: {
-        const auto& t = etat.tirageBohemiens();
-        s += ",\"cartes\":" + listeJson(t.cartes) +
-             ",\"noms\":" + listeJson(noms(t.cartes, langue)) +
-             ",\"cartesAssociees\":" + listeJson(t.cartesAssociees) +
-             ",\"horizonCourant\":" + std::to_string(t.horizonCourant) +
-             ",\"textes\":" + listeJson(etat.textesHorizons());
-        break;
-    }
-    case TypeTirage::Aucun:
-        break;
+    auto textes = [&](const GroupeTextes& g) {
+        std::vector<std::string> t;
+        for (int i : g.textes) t.push_back(lecture.textes[static_cast<std::size_t>(i - 1)]);
+        return g.liste ? listeJson(t) : elementJson(t.front());
+    };
+    s += ",\"textes\":";
+    if (d.groupesTextes.size() == 1 && !d.groupesTextes.front().nom) {
+        s += textes(d.groupesTextes.front());
+    } else {
+        std::string groupes = "{";
+        for (const GroupeTextes& g : d.groupesTextes)
+            groupes += (groupes.size() > 1 ? ",\"" : "\"") + std::string(g.nom) + "\":" + textes(g);
+        s += groupes + "}";
     }
     return s + "}";
 }
 
 std::string lectureTexte(const EtatTirage& etat, std::uint32_t graine, int langue, int largeur) {
     const bool fr = langue == langueFrancais;
+    const DescriptionTirage& d = etat.description();
     std::ostringstream s;
     s << texteDeLaLecture(etat, langue, largeur) << "\n";
-    if (etat.typeTirage() == TypeTirage::DixMaisons)
-        s << (fr ? "Maison montrée d'abord : " : "House shown first: ")
-          << etat.tirageMaisons().maisonCourante << "\n";
-    if (etat.typeTirage() == TypeTirage::Bohemiens)
-        s << (fr ? "Horizon montré d'abord : " : "Horizon shown first: ")
-          << cp1252VersUtf8(nomHorizon(etat.tirageBohemiens().horizonCourant, langue)) << "\n";
+    if (const int place = etat.lecture().placeAffichee())
+        s << d.premierePlace.dans(langue)
+          << d.places[static_cast<std::size_t>(place - 1)].reference.dans(langue) << "\n";
     s << (fr ? "Graine : " : "Seed: ") << graine << "\n";
     return echapperControles(s.str());
 }

@@ -1,6 +1,7 @@
 // lunespiral-tirage: a reading in the terminal, drawn exactly as the desktop program draws it.
 
 #include "ArgumentsTirage.h"
+#include "DescriptionTirage.h"
 #include "Erreurs.h"
 #include "EtatTirage.h"
 #include "Fichiers.h"
@@ -60,7 +61,7 @@ int ecrire(const std::string& texte, int langue) {
 std::optional<std::string> fichierEnDefaut(TypeTirage type, int langue,
                                            const std::string& repertoire) {
     std::vector<std::pair<std::string, std::size_t>> fichiers;
-    if (type != TypeTirage::Bohemiens)
+    if (descriptionDe(type).lisDomaines)
         fichiers.emplace_back(nomFichierDomaines(langue), tailleFichierDomaines);
     fichiers.emplace_back(nomFichierPaires(langue), tailleFichierPaires);
     const bool francais = langue == langueFrancais;
@@ -142,7 +143,7 @@ int main(int argc, char** argv) {
 
     // A reading that cannot be composed is not printed with empty texts: the file at fault is
     // named, and the status says it failed.
-    const TypeTirage type = typeDeLaCommande(arguments.commande);
+    const TypeTirage type = arguments.tirage;
     const char* prefixe =
         arguments.langue == langueFrancais ? "lunespiral-tirage : " : "lunespiral-tirage: ";
     if (const auto defaut = fichierEnDefaut(type, arguments.langue, repertoire)) {
