@@ -671,6 +671,9 @@ void TfrmLunespiral::montrerNumerosChance() {
 
 void TfrmLunespiral::afficherNumerosChance() {
     barre_->afficherNumeros(etat_, chaines_);
+    if (etat_.tirageTermine() && etat_.avecMesCartes())
+        barre_->ajouterMention(chaines_.mot(mots::cartesPersonnelles),
+                               chaines_.mot(mots::avecVosCartes));
     if (etat_.numerosAffiches()) annonceur_->annoncer(barre_->informations()->accessibleName());
 }
 
