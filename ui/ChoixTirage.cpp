@@ -5,7 +5,10 @@
 #include "ImageControle.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace lunespiral {
 
@@ -97,6 +100,10 @@ bool ChoixTirage::avecMesCartes() const {
 
 void ChoixTirage::dimensionner(double facteur) {
     mettreAEchelle(panneau_, {facteur, facteur, facteur});
+    // The switch's box grows with its caption; the style would keep it at its own size.
+    const int cote = std::max(13, QFontMetrics(mesCartes_->font()).height() * 3 / 4);
+    const QString style = QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }");
+    if (mesCartes_->styleSheet() != style.arg(cote)) mesCartes_->setStyleSheet(style.arg(cote));
 }
 
 void ChoixTirage::placer() {

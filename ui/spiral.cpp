@@ -51,7 +51,7 @@ namespace {
 // clang-format off
 const Controle designFenetre[] = {
     {.nom = "imageProjets", .genre = Genre::Image, .geometrie = {0, 0, 46, 32}, .visible = false, .texte = "imageProjets"},
-    // Shown while a spread is laid with the user's own deck; each view gives it a place.
+    // Shown while a card laid from one's own deck can be taken back; each view places it.
     {.nom = "buttonReprendreCarte", .genre = Genre::Bouton, .geometrie = {0, 0, 200, 23}, .police = {Famille::Sans, 11, true}, .visible = false, .curseur = Qt::PointingHandCursor, .focus = Qt::TabFocus, .legende = Cle::reprendreCarte, .bulle = Cle::bulleReprendreCarte},
 };
 // clang-format on
@@ -507,11 +507,9 @@ void TfrmLunespiral::CommencerTirage(TypeTirage type, bool auClavier) {
         etat_.choisirTirage(type, hasard_, textes_);
 
     // 4. and 6. The deck, face down where the view of the spread wants it (face up for the
-    // user's own cards), and the control that takes one back.
+    // user's own cards).
     talon_->presenter(vue(type), chaines_, mesCartes);
     placerBoutonReprendre();
-    boutonReprendre_->setVisible(mesCartes);
-    boutonReprendre_->setEnabled(false);
     ordonnerTabulation();
     // 5. The bar's description of the lucky numbers goes with the numbers it describes: numbers
     // shown by an OK after an abandoned reading are replaced here, and so is their description.
@@ -544,12 +542,12 @@ void TfrmLunespiral::reprendreCarte() {
     const int n = etat_.nbCartesPosees() + 1;
     talon_->reprendre(d, vue(type), chaines_);
     vue(type).carteReprise(n);
-    boutonReprendre_->setEnabled(etat_.nbCartesPosees() > 0);
+    boutonReprendre_->setVisible(etat_.nbCartesPosees() > 0);
     barre_->afficherInfo(chaines_.texte(Cle::msgPosezVosCartes).arg(nbCartesDuTirage(type)));
     annonceur_->annoncer(
         chaines_.texte(Cle::carteReprise).arg(plateau_.cartesTalon[d]->accessibleName()));
-    // The button that has just been disabled hands the keyboard to the card taken back.
-    if (auBouton && !boutonReprendre_->isEnabled()) {
+    // The button, gone with the last card, hands the keyboard to the card taken back.
+    if (auBouton && !boutonReprendre_->isVisible()) {
         annonceur_->dire();
         plateau_.cartesTalon[d]->prendreFocusClavier();
     }
@@ -579,8 +577,8 @@ void TfrmLunespiral::AppelCliqueMain(int d) {
                   chaines_, vue(type).nomDeLaPlace(clic.emplacement));
     vue(type).cartePosee(clic.emplacement, position);
     if (etat_.avecMesCartes()) {
+        // While there is a card to take back.
         boutonReprendre_->setVisible(!clic.termine);
-        boutonReprendre_->setEnabled(!clic.termine);
         // Their texts were composed as the last card went down.
         if (clic.termine) vue(type).choisie();
     }

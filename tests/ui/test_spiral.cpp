@@ -168,6 +168,7 @@ private slots:
     void cleanup() {
         BoiteMessage::reponsesSuivantes({});
         if (f_->isVisible()) nouveauTirage();
+        c<QCheckBox>("checkBoxMesCartes")->setChecked(false);
     }
 
     void cleanupTestCase() {
@@ -786,7 +787,7 @@ private slots:
         choisirTirage(f_, qPrintable(embleme));
         const TypeTirage type = etat_.typeTirage();
         auto* reprendre = c<QPushButton>("buttonReprendreCarte");
-        QVERIFY(reprendre->isVisible() && !reprendre->isEnabled());
+        QVERIFY(!reprendre->isVisible());
         QCOMPARE(c<Panneau>("panelInformations")->text(),
                  QStringLiteral("Cliquez sur vos %1 cartes dans l'ordre du tirage...")
                      .arg(cartes.size()));
@@ -838,7 +839,6 @@ private slots:
         QVERIFY(QString::fromStdString(texteDeLaLecture(etat_, langueFrancais, 72))
                     .contains("\nTirage fait avec vos propres cartes\n"));
         Horloge::remplacer({});
-        mesCartes->setChecked(false);
     }
 
     void lesTextesNeGardentNiCurseurNiSelection() {
