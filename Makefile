@@ -1,6 +1,7 @@
 # Lunespiral: the two commands a newcomer needs are `make run` and `make test`.
 
 BUILD      ?= build
+BUILD_TEST ?= build-test
 BUILD_ASAN ?= build-asan
 BUILD_BENCH ?= build-bench
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
@@ -15,7 +16,7 @@ PAQUETS := cmake g++ make pkgconf qt6-base-dev qt6-svg-dev libqt6sql6-sqlite lib
 
 CMAKE_OPTIONS ?=
 
-.PHONY: all deps build run test test-asan bench install package paquet-seul clean format format-check
+.PHONY: all deps build run test test-long test-asan bench install package paquet-seul clean format format-check
 
 all: build
 
@@ -48,17 +49,22 @@ run: build
 	fi; \
 	exec $(BUILD)/bin/lunespiral
 
-# Tests build with every warning an error (LUNESPIRAL_WERROR); a plain build does not, so that a
-# compiler's false alarm never stops someone building the program.
+# Tests build with every warning an error (LUNESPIRAL_WERROR), in a tree of their own: a plain
+# build does not, so that a compiler's false alarm never stops someone building the program.
+# The tests labelled "long" (the endurance walk on its other screens) are left to test-long.
 # Where lintian is installed, the Debian package must pass it without an error or a warning.
-test: deps $(BUILD)/CMakeCache.txt
-	cmake -S . -B $(BUILD) -DLUNESPIRAL_WERROR=ON
-	cmake --build $(BUILD) -j $(JOBS)
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+test: deps
+	cmake -S . -B $(BUILD_TEST) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUNESPIRAL_WERROR=ON $(CMAKE_OPTIONS)
+	cmake --build $(BUILD_TEST) -j $(JOBS)
+	cd $(BUILD_TEST) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE long
 	@if command -v lintian >/dev/null 2>&1; then \
-	    $(MAKE) --no-print-directory paquet-seul && \
-	    echo "== lintian" && lintian --fail-on error,warning $(BUILD)/lunespiral_*.deb && echo "lintian: clean"; \
+	    $(MAKE) --no-print-directory paquet-seul BUILD=$(BUILD_TEST) && \
+	    echo "== lintian" && lintian --fail-on error,warning $(BUILD_TEST)/lunespiral_*.deb && echo "lintian: clean"; \
 	else echo "lintian is not installed: the package is not checked"; fi
+
+# Every test, the long ones too, in the tree make test builds.
+test-long: test
+	cd $(BUILD_TEST) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -L long
 
 # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer. Qt and fontconfig are not
 # instrumented and keep a few allocations until exit; the suppressions file names those by
@@ -93,7 +99,7 @@ paquet-seul:
 	@ls -1 $(BUILD)/*.deb
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_BENCH)
+	rm -rf $(BUILD) $(BUILD_TEST) $(BUILD_ASAN) $(BUILD_BENCH)
 
 # Our C++ sources, laid out by the committed .clang-format; format-check fails on any file that
 # is not (CI runs it first).

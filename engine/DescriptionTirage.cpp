@@ -244,7 +244,7 @@ template <typename T> std::vector<ChampTirage> champsAvecAssociees(const char* c
     return {
         {"cartes", true, "noms", [](const Tirage& t) { return liste(de<T>(t).cartes); },
          [](Tirage& t, const std::vector<int>& v) { remplir(de<T>(t).cartes, v); }, N},
-        {"cartesAssociees", true, nullptr,
+        {"cartesAssociees", true, "nomsAssocies",
          [](const Tirage& t) { return liste(de<T>(t).cartesAssociees); },
          [](Tirage& t, const std::vector<int>& v) { remplir(de<T>(t).cartesAssociees, v); }, N},
         {champPlace, false, nullptr, nullptr, nullptr, 1}, // completed by the caller
@@ -422,11 +422,34 @@ const std::string& DescriptionTirage::texteDeLaPlace(const Lecture& lecture, int
     return t == 0 ? aucun : lecture.textes.at(static_cast<std::size_t>(t - 1));
 }
 
+std::string DescriptionTirage::ligneCompagnon(const Lecture& lecture, int n, int langue) const {
+    const int c = compagnon(lecture, n);
+    if (c == 0 || texteDeLaPlace(lecture, n).empty()) return {};
+    std::string ligne = mots::compagnonCache.dans(langue);
+    return ligne.replace(ligne.find("%1"), 2, carteDansUnePhrase(c, langue));
+}
+
 std::vector<int> DescriptionTirage::cartesPosees(const Lecture& lecture) const {
     std::vector<int> cartes;
     cartes.reserve(static_cast<std::size_t>(nbCartes));
     for (int n = 1; n <= nbCartes; ++n) cartes.push_back(carte(lecture, n));
     return cartes;
+}
+
+std::string carteDansUnePhrase(int carte, int langue) {
+    std::string nom = cp1252VersUtf8(nomArcane(carte, langueParlee(langue)));
+    // The article a name starts with is lower case inside a sentence; the few names written
+    // without one take it there, as the texts write them.
+    for (const char* article : {"Le ", "La ", "L'", "The "})
+        if (nom.starts_with(article)) {
+            nom[0] = static_cast<char>(nom[0] - 'A' + 'a');
+            return nom;
+        }
+    const bool anglais = langueParlee(langue) == langueAnglais;
+    if (carte == 10) return (anglais ? "the " : "la ") + nom; // Roue de Fortune
+    if (anglais && (carte == 12 || carte == 16))
+        return "the " + nom; // Hanged Man, Destruction Tower
+    return nom;
 }
 
 std::string carteNommee(int carte, int langue) {

@@ -110,6 +110,9 @@ struct DescriptionTirage {
     int compagnon(const Lecture& lecture, int n) const;
     // The text read at place n, Windows-1252; empty for none.
     const std::string& texteDeLaPlace(const Lecture& lecture, int n) const;
+    // The line under the text of place n that names the hidden companion it was read with,
+    // UTF-8: "Avec la Tempérance, carte cachée"; empty for a place without a companion or text.
+    std::string ligneCompagnon(const Lecture& lecture, int n, int langue) const;
     // The cards the spread's places show, in slot order, laid by the user (the cross's centre
     // is not one of them).
     std::vector<int> cartesPosees(const Lecture& lecture) const;
@@ -130,6 +133,10 @@ int nbCartesDuTirage(TypeTirage type);
 // What a screen reader calls text t (1..) of the reading, UTF-8: "Présent – L'Amoureux et La
 // Papesse", "Présent – Projets", "Psyché Globale – La Force", "Maison 3 – Parents".
 std::string nomDuTexte(const Lecture& lecture, int t, int langue);
+
+// A card's name as a sentence says it, UTF-8: "la Tempérance", "l'Empereur", "la Roue de
+// Fortune"; "Temperance", "the Emperor", "the Hanged Man".
+std::string carteDansUnePhrase(int carte, int langue);
 
 // "Arcane 14 - La Tempérance" / "Card 14 - Temperance", UTF-8.
 std::string carteNommee(int carte, int langue);

@@ -47,6 +47,10 @@ inline constexpr Mot cliquezMaison{"Cliquez sur la maison (carte) de votre choix
 inline constexpr Mot cliquezCarte{"Cliquez sur la carte de votre choix",
                                   "Choose one card of the bohemian draw..."};
 
+// Under a house's or horizon's text, the card it was read with (%1: its name as a sentence
+// says it, "la Tempérance", "the Hanged Man").
+inline constexpr Mot compagnonCache{"Avec %1, carte cachée", "With %1, the hidden card"};
+
 inline constexpr Mot titreNumeros{"Numéros de la chance", "Lucky numbers"};
 // A reading laid with the user's own deck says so under its title, and in the bar.
 inline constexpr Mot cartesPersonnelles{"Tirage fait avec vos propres cartes",

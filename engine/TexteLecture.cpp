@@ -91,7 +91,11 @@ std::string texteDeLaLecture(const EtatTirage& etat, int langue, int largeur) {
             continue;
         }
         s << "\n" << aligner(p.nom.dans(langue), colonne) << carte << "\n";
-        if (complet) s << paragraphe(d.texteDeLaPlace(lecture, n), langue, largeur);
+        if (!complet) continue;
+        s << paragraphe(d.texteDeLaPlace(lecture, n), langue, largeur);
+        // The card the text was read with, which lies nowhere on the table.
+        if (const std::string compagnon = d.ligneCompagnon(lecture, n, langue); !compagnon.empty())
+            s << envelopper("(" + compagnon + ")", largeur, 4);
     }
     // Then the texts read from several cards, section by section.
     for (const SectionTirage& section : d.sections) {

@@ -18,6 +18,16 @@ public:
     // Shows an error the same way when it cannot reach notify(): one met during start-up, or
     // one held back until a window is up.
     static void signalerErreur(const ErreurProgramme& erreur);
+
+    // Runs a slot, showing an engine error it meets as notify() does: Qt does not support an
+    // exception thrown through a signal-slot connection, so none leaves the slot.
+    template <typename Gestionnaire> static void auBord(Gestionnaire&& gestionnaire) {
+        try {
+            gestionnaire();
+        } catch (const ErreurProgramme& e) {
+            signalerErreur(e);
+        }
+    }
 };
 
 } // namespace lunespiral

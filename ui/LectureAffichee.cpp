@@ -58,7 +58,9 @@ std::optional<LectureImprimee> lectureAffichee(const EtatTirage& etat, int langu
             const TexteTirage& texte = d.textes[static_cast<std::size_t>(t - 1)];
             section.passages.push_back(
                 {mot(texte.titre), texte.place ? nomCarte(d.carte(valeur, texte.place)) : QString(),
-                 versQString(valeur.textes[static_cast<std::size_t>(t - 1)])});
+                 versQString(valeur.textes[static_cast<std::size_t>(t - 1)]),
+                 texte.place ? QString::fromStdString(d.ligneCompagnon(valeur, texte.place, l))
+                             : QString()});
         }
         lecture.sections.push_back(std::move(section));
     }

@@ -87,7 +87,8 @@ public:
     // and the card it reads, when it has them).
     Bloc encadre(qreal largeur, const QString& titre, const QString& carte, const QString& icone,
                  const QString& texte, const Couleurs& couleurs, qreal points,
-                 Qt::Alignment alignement, qreal hauteurMin = 0) const {
+                 Qt::Alignment alignement, qreal hauteurMin = 0,
+                 const QString& compagnon = {}) const {
         const qreal marge = c_.mm(2.4);
         const qreal interieur = largeur - 2 * marge;
         const QFont policeTitre = police(Famille::Sans, 7.6, true);
@@ -108,8 +109,12 @@ public:
         auto corps = std::make_shared<Paragraphe>(texte, police(Famille::Serif, points), c_,
                                                   interieur, alignement, 1.04);
         const qreal ecart = titre.isEmpty() ? 0 : c_.mm(1.0);
-        const qreal hauteur =
-            std::max(hauteurMin, marge + ligneTitre + ecart + corps->hauteur() + marge);
+        auto pied = std::make_shared<Paragraphe>(compagnon,
+                                                 police(Famille::Serif, points * 0.85, false, true),
+                                                 c_, interieur, alignement, 1.04);
+        const qreal hauteurPied = compagnon.isEmpty() ? 0 : c_.mm(1.0) + pied->hauteur();
+        const qreal hauteur = std::max(hauteurMin, marge + ligneTitre + ecart + corps->hauteur() +
+                                                       hauteurPied + marge);
         Bloc b;
         b.hauteur = hauteur;
         b.dessiner = [=, this](QPainter& p, QPointF o) {
@@ -140,6 +145,10 @@ public:
                 }
             }
             corps->dessiner(p, QPointF(i.x(), i.y() + ligneTitre + ecart), encre);
+            if (!compagnon.isEmpty())
+                pied->dessiner(
+                    p, QPointF(i.x(), i.y() + ligneTitre + ecart + corps->hauteur() + c_.mm(1.0)),
+                    gris);
         };
         return b;
     }
@@ -385,7 +394,7 @@ public:
             auto boite = [&](std::size_t i, qreal hauteur) {
                 const auto& p = sec->passages[i];
                 return encadre(colonne, p.titre, p.carte, imageMaison(i + 1), p.texte, maison, 9.6,
-                               Qt::AlignLeft, hauteur);
+                               Qt::AlignLeft, hauteur, p.compagnon);
             };
             for (std::size_t i = 0; i < moitie; ++i) {
                 // The two boxes of a row share their height, as the cells of a table.
@@ -420,7 +429,7 @@ public:
             for (std::size_t i = 0; i < sec->passages.size(); ++i) {
                 const auto& p = sec->passages[i];
                 Bloc b = encadre(largeur_, p.titre, p.carte, {}, p.texte, horizon, 11.5,
-                                 Qt::AlignHCenter);
+                                 Qt::AlignHCenter, 0, p.compagnon);
                 b.espaceAvant = i == 0 ? c_.mm(6) : c_.mm(3);
                 b.nouvelleSection = true;
                 blocs.push_back(b);

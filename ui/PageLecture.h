@@ -26,9 +26,10 @@ struct LectureImprimee {
         QString legende; // the house or the horizon; the cross's centre: its role
     };
     struct Passage {
-        QString titre; // empty for a section's opening text
-        QString carte; // the card it reads, where it reads one alone
-        QString texte; // empty when its data file is missing
+        QString titre;     // empty for a section's opening text
+        QString carte;     // the card it reads, where it reads one alone
+        QString texte;     // empty when its data file is missing
+        QString compagnon; // under it: the hidden card a house or horizon was read with
     };
     struct Section {
         QString titre;  // "--- PRESENT ---", "Psyché Globale"; empty for houses and horizons

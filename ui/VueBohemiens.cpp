@@ -11,7 +11,9 @@ namespace {
 
 // clang-format off
 const Controle design[] = {
-    {.nom = "panelCentralBohemien", .genre = Genre::Memo, .geometrie = {58, 246, 681, 285}, .fond = 0xFF80C0, .police = {Famille::Serif, 32, true, 0x800040}, .visible = false},
+    {.nom = "panelCentralBohemien", .genre = Genre::Memo, .geometrie = {58, 246, 681, 259}, .fond = 0xFF80C0, .police = {Famille::Serif, 32, true, 0x800040}, .visible = false},
+    // The hidden card the horizon's text was read with, under it.
+    {.nom = "panelCompagnonBohemien", .genre = Genre::Panneau, .geometrie = {58, 505, 681, 26}, .fond = 0xFF80C0, .police = {Famille::Serif, 18, false, 0x800040}, .visible = false, .exterieur = Panneau::Biseau::Aucun},
 };
 // clang-format on
 
@@ -73,11 +75,15 @@ void VueBohemiens::afficherHorizon(int n, const std::function<void()>& avantLeTe
     texte->show();
     if (avantLeTexte) avantLeTexte();
     texte->setTexte(texteDeLaPlace(n));
+    auto* compagnon = controle<Panneau>("panelCompagnonBohemien");
+    compagnon->setText(compagnonDeLaPlace(n));
+    compagnon->show();
 }
 
 void VueBohemiens::effacer() {
     rangerEtiquettes(etiquettes_);
     controle<Memo>("panelCentralBohemien")->hide();
+    controle<Panneau>("panelCompagnonBohemien")->hide();
 }
 
 void VueBohemiens::appliquerLegendes() {

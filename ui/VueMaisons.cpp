@@ -10,10 +10,11 @@ namespace {
 
 // clang-format off
 const Controle design[] = {
-    {.nom = "panelCentralMaison", .genre = Genre::Panneau, .geometrie = {110, 248, 567, 143}, .fond = 0xFF8040, .visible = false, .focus = Qt::ClickFocus, .nature = Panneau::Nature::Groupe},
+    {.nom = "panelCentralMaison", .genre = Genre::Panneau, .geometrie = {110, 248, 567, 165}, .fond = 0xFF8040, .visible = false, .focus = Qt::ClickFocus, .nature = Panneau::Nature::Groupe},
     {.nom = "imageMaisonCourante", .genre = Genre::Image, .parent = "panelCentralMaison", .geometrie = {10, 10, 109, 125}},
     {.nom = "panelNomMaison", .genre = Genre::Panneau, .parent = "panelCentralMaison", .geometrie = {124, 10, 433, 27}, .fond = 0xFFC1A4, .police = {Famille::Sans, 16, true}, .exterieur = Panneau::Biseau::Enfonce, .interieur = Panneau::Biseau::Enfonce, .nature = Panneau::Nature::Titre},
     {.nom = "panelPhraseMaison", .genre = Genre::Memo, .parent = "panelCentralMaison", .geometrie = {124, 40, 433, 97}, .fond = 0xFFC1A4, .police = {Famille::Serif, 19, true, 0x004080}, .defilement = true},
+    {.nom = "panelCompagnonMaison", .genre = Genre::Panneau, .parent = "panelCentralMaison", .geometrie = {124, 139, 433, 20}, .fond = 0xFFC1A4, .police = {Famille::Serif, 14, false, 0x004080}, .exterieur = Panneau::Biseau::Aucun},
 };
 // clang-format on
 
@@ -108,6 +109,7 @@ void VueMaisons::afficherMaison(int h, const std::function<void()>& avantLeTexte
     centre->show();
     if (avantLeTexte) avantLeTexte();
     texte->setTexte(texteDeLaPlace(h));
+    controle<Panneau>("panelCompagnonMaison")->setText(compagnonDeLaPlace(h));
     for (int k = 1; k <= nbMaisons; ++k) colorer(plateau_.etiquettesNoms[k], false);
     colorer(plateau_.etiquettesNoms[h], true);
     for (int k = 1; k <= nbMaisons; ++k) colorer(etiquettes_[k], false);

@@ -48,6 +48,11 @@ QString VueResultat::texteDeLaPlace(int n) const {
     return versQString(description_.texteDeLaPlace(etat_.lecture(), n));
 }
 
+QString VueResultat::compagnonDeLaPlace(int n) const {
+    return QString::fromStdString(
+        description_.ligneCompagnon(etat_.lecture(), n, langueParlee(chaines_.langue)));
+}
+
 Panneau* nouvelleEtiquette(QWidget* fenetre, const QString& nom) {
     auto* p = new Panneau(fenetre);
     p->setObjectName(nom);

@@ -96,6 +96,8 @@ public:
     // and the text read there once complete (none where the spread has no text per place).
     QString nomDeLaPlace(int n) const;
     QString texteDeLaPlace(int n) const;
+    // The line under that text naming the hidden card it was read with; empty for none.
+    QString compagnonDeLaPlace(int n) const;
     // The view's texts in reading order: where the keyboard goes once the spread is complete.
     const std::vector<QWidget*>& textes() const { return textes_; }
 

@@ -1,5 +1,6 @@
 #include "mdlChance.h"
 
+#include "Application.h"
 #include "EtatTirage.h"
 
 #include "Design.h"
@@ -162,7 +163,8 @@ void TfrmConfigurationChance::FormCreate() {
             &TfrmConfigurationChance::ScrollBarValeurMinimaleChange);
     connect(scrollBarValeurMaximale_, &QScrollBar::valueChanged, this,
             &TfrmConfigurationChance::scrollBarValeurMaximaleChange);
-    connect(Button1_, &QPushButton::clicked, this, &TfrmConfigurationChance::Button1Click);
+    connect(Button1_, &QPushButton::clicked, this,
+            [this] { Application::auBord([this] { Button1Click(); }); });
     connect(buttonAnnuler_, &QPushButton::clicked, this,
             &TfrmConfigurationChance::buttonAnnulerClick);
 }

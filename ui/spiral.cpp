@@ -236,7 +236,8 @@ void TfrmLunespiral::creerControlesDynamiques() {
     mosaique_.creer(this);
     vueCroix_->preparer();
     talon_->creerCartes();
-    connect(talon_, &Talon::carteCliquee, this, &TfrmLunespiral::AppelCliqueMain);
+    connect(talon_, &Talon::carteCliquee, this,
+            [this](int d) { Application::auBord([&] { AppelCliqueMain(d); }); });
 
     ordonnerTabulation();
 
@@ -316,8 +317,11 @@ void TfrmLunespiral::relierEvenements() {
             [this] { ouvrirArcanes(); });
 
     choix_->relier();
-    connect(choix_, &ChoixTirage::choisi, this, &TfrmLunespiral::CommencerTirage);
-    // Laying one's own cards, Backspace or the button takes back the last one.
+    connect(choix_, &ChoixTirage::choisi, this, [this](TypeTirage type, bool auClavier) {
+        Application::auBord([&] { CommencerTirage(type, auClavier); });
+    });
+    // Laying one's own cards, Backspace or the button takes back the last one (nothing is
+    // drawn or composed there: no engine error to meet).
     connect(boutonReprendre_, &QPushButton::clicked, this, &TfrmLunespiral::reprendreCarte);
     auto* retour = new QShortcut(QKeySequence(Qt::Key_Backspace), this);
     connect(retour, &QShortcut::activated, this, &TfrmLunespiral::reprendreCarte);

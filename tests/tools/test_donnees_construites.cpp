@@ -2,6 +2,8 @@
 // languages, into real, distinct texts, and the texts keep the rules they were written to.
 
 #include "Cp1252.h"
+#include "DescriptionTirage.h"
+#include "EtatTirage.h"
 #include "Langue.h"
 #include "Paires.h"
 #include "Textes.h"
@@ -80,8 +82,8 @@ char minuscule(unsigned char c) {
 // between words, and each card name, with its capitals and whole, one "#" word; `cartes`
 // receives the cards named. With `ponctuation`, each mark that ends a clause or a sentence
 // (, ; : . ! ? …) is a word of its own.
-std::vector<std::string> mots(const std::string& texte, int langue, std::set<int>* cartes = nullptr,
-                              bool ponctuation = false) {
+std::vector<std::string> motsDe(const std::string& texte, int langue,
+                                std::set<int>* cartes = nullptr, bool ponctuation = false) {
     // Longest names first, so that no name is taken for a shorter one inside it.
     std::vector<std::pair<std::string, int>> noms;
     for (int c = 1; c <= 22; ++c) noms.emplace_back(nomDansLesTextes(c, langue), c);
@@ -279,7 +281,7 @@ std::vector<std::string> accordsAvecLeLecteur(const std::string& texte) {
     static const std::string ete = cp1252("été"), voila = cp1252("voilà"), tres = cp1252("très"),
                              sur = cp1252("sûr");
 
-    const Mots m = mots(texte, langueFrancais, nullptr, true);
+    const Mots m = motsDe(texte, langueFrancais, nullptr, true);
     std::vector<std::string> trouves;
     const auto trouve = [&](std::size_t debut, std::size_t fin) {
         std::string dit;
@@ -725,7 +727,7 @@ TEST(DonneesConstruites, PairTextsNameBothOfTheirCards) {
     std::vector<std::string> fautes;
     for (const TexteTire& t : textesTires()) {
         std::set<int> cartes;
-        mots(t.texte, t.langue, &cartes);
+        motsDe(t.texte, t.langue, &cartes);
         if (!cartes.contains(t.a) || !cartes.contains(t.b)) fautes.push_back(ou(t));
     }
     EXPECT_TRUE(fautes.empty()) << enBref(fautes);
@@ -735,7 +737,7 @@ TEST(DonneesConstruites, PairTextsNameBothOfTheirCards) {
 TEST(DonneesConstruites, NoSixWordRunInMoreThanFourTextsOfOneSide) {
     std::map<std::vector<std::string>, std::set<const TexteTire*>> suites[2][2];
     for (const TexteTire& t : textesTires()) {
-        const auto m = mots(t.texte, t.langue);
+        const auto m = motsDe(t.texte, t.langue);
         for (std::size_t i = 0; i + 6 <= m.size(); ++i)
             suites[t.langue - 1][t.futur][{m.begin() + static_cast<std::ptrdiff_t>(i),
                                            m.begin() + static_cast<std::ptrdiff_t>(i + 6)}]
@@ -803,7 +805,7 @@ TEST(DonneesConstruites, TextsSayNothingTheyMustNot) {
     std::vector<std::string> fautes;
     for (const TexteLu& t : tousLesTextes()) {
         std::string phrase = " ";
-        for (const auto& mot : mots(t.texte, t.langue)) phrase += mot + " ";
+        for (const auto& mot : motsDe(t.texte, t.langue)) phrase += mot + " ";
         for (const Regle& r : regles)
             if (r.langue == t.langue && (!r.futursDesPairesSeulement || (t.paire && t.futur)))
                 for (const auto& interdit : r.mots)
@@ -844,7 +846,7 @@ TEST(DonneesConstruites, FuturePairTextsAreInTheFuture) {
     std::vector<std::string> fautes;
     for (const TexteTire& t : textesTires()) {
         if (!t.futur) continue;
-        const Mots m = mots(t.texte, t.langue, nullptr, true);
+        const Mots m = motsDe(t.texte, t.langue, nullptr, true);
         const auto debut = [&](std::size_t i) {
             return m.begin() + static_cast<std::ptrdiff_t>(i);
         };
@@ -901,7 +903,7 @@ TEST(DonneesConstruites, DomainTextsOfACrossSideOpenDifferently) {
                 const auto& domaines = futur ? croix.domainesFutur : croix.domainesPresent;
                 std::map<std::string, std::string> ouvertures;
                 for (int d = 1; d <= nbDomainesCroix; ++d) {
-                    const Mots m = mots(domaines[d], langue);
+                    const Mots m = motsDe(domaines[d], langue);
                     const std::string deuxMots = m.size() >= 2 ? m[0] + " " + m[1] : "";
                     const auto [place, nouvelle] = ouvertures.emplace(deuxMots, domaines[d]);
                     if (nouvelle) continue;
@@ -994,4 +996,40 @@ TEST(DonneesConstruites, PairsSpreadOverAllBlocksOfEachDomain) {
                     << ", colonne " << k % 3 + 1 << " (language " << langue << ")";
         }
     }
+}
+
+// A house's or horizon's text is read from its card and a hidden companion: the line under it
+// names that companion, so that every card the text names is one the reader can place.
+TEST(DonneesConstruites, HousesAndHorizonsNameNoCardButTheirOwnAndTheCompanionShown) {
+    std::vector<std::string> fautes;
+    int nommantLeCompagnon = 0;
+    for (const int langue : {langueFrancais, langueAnglais}) {
+        Textes textes;
+        textes.chargerTextes(langue, repertoire);
+        for (const TypeTirage type : {TypeTirage::DixMaisons, TypeTirage::Bohemiens})
+            for (std::uint32_t g = 1; g <= 200; ++g) {
+                Hasard h;
+                h.graine = g * 7919u;
+                EtatTirage e;
+                e.choisirTirageSansAmorcer(type, h, textes);
+                const Lecture& l = e.lecture();
+                const DescriptionTirage& d = e.description();
+                for (int n = 1; n <= static_cast<int>(d.places.size()); ++n) {
+                    const std::string ligne = d.ligneCompagnon(l, n, langue);
+                    std::set<int> dansLaLigne, dansLeTexte;
+                    motsDe(utf8VersCp1252(ligne).value_or(""), langue, &dansLaLigne);
+                    motsDe(d.texteDeLaPlace(l, n), langue, &dansLeTexte);
+                    const std::set<int> places{d.carte(l, n), d.compagnon(l, n)};
+                    nommantLeCompagnon += dansLeTexte.contains(d.compagnon(l, n));
+                    if (dansLaLigne != std::set<int>{d.compagnon(l, n)} ||
+                        !std::includes(places.begin(), places.end(), dansLeTexte.begin(),
+                                       dansLeTexte.end()))
+                        fautes.push_back(std::string(d.identifiant) + " " + std::to_string(g) +
+                                         " place " + std::to_string(n) + ": " + ligne + " / " +
+                                         cp1252VersUtf8(d.texteDeLaPlace(l, n)));
+                }
+            }
+    }
+    EXPECT_TRUE(fautes.empty()) << enBref(fautes);
+    EXPECT_GT(nommantLeCompagnon, 1000); // every horizon and some houses read the pair's text
 }

@@ -151,7 +151,12 @@ TEST(ProgrammeTirage, GoldenReadingsAsJson) {
     EXPECT_NE(e.sortie.find("\"cartes\":[1,19,5,7,15,8,4,9,10,2],\"noms\":[\"The Magician\","),
               std::string::npos)
         << e.sortie;
+    // Each house's hidden companion, by number and by name.
     EXPECT_NE(e.sortie.find("\"cartesAssociees\":[11,2,19,2,7,21,9,18,8,16],"
+                            "\"nomsAssocies\":[\"Force\",\"The High Priestess\",\"The Sun\","),
+              std::string::npos)
+        << e.sortie;
+    EXPECT_NE(e.sortie.find("\"Destruction Tower\"],"
                             "\"variantes\":[5,4,1,1,2,2,5,5,2,3],\"maisonCourante\":"),
               std::string::npos)
         << e.sortie;
@@ -159,7 +164,7 @@ TEST(ProgrammeTirage, GoldenReadingsAsJson) {
     e = executer(avecDonnees("--graine 0 --json bohemiens"));
     EXPECT_EQ(e.statut, 0) << e.sortie;
     EXPECT_NE(e.sortie.find("\"cartes\":[1,19,5,7]"), std::string::npos) << e.sortie;
-    EXPECT_NE(e.sortie.find("\"cartesAssociees\":[15,8,4,9],\"horizonCourant\":"),
+    EXPECT_NE(e.sortie.find("\"cartesAssociees\":[15,8,4,9],\"nomsAssocies\":["),
               std::string::npos);
     EXPECT_NE(e.sortie.find("\"textes\":[\"Pf 1-15\",\"Pf 19-8\",\"Pf 5-4\",\"Pf 7-9\"]}"),
               std::string::npos)

@@ -118,6 +118,7 @@ class TestGarderLecture : public QObject {
             t << versQString(nomArcane(d.carte(lu, n), l));
             mot(p.legende);
             if (p.texte > 0) mot(p.nom);
+            t << QString::fromStdString(d.ligneCompagnon(lu, n, l));
         }
         if (e.typeTirage() == TypeTirage::Bohemiens)
             for (int n = 1; n <= nbHorizons; ++n) t << etiquetteHorizon(f_, n)->text();

@@ -155,7 +155,12 @@ private slots:
         const QSize taille = QGuiApplication::primaryScreen()->size();
         echelleX = taille.width() * 0.00125;
         echelleY = taille.height() / 600.0;
-        BoiteMessage::observer([this](const QString& t) { boites_ << t; });
+        BoiteMessage::observer([this](const QString& t) {
+            boites_ << t;
+            // A box with no answer queued would wait for a user that never comes: stop here.
+            if (!BoiteMessage::reponsesEnAttente())
+                qFatal("a message box with no answer queued: %s", qPrintable(t));
+        });
         f_ = new TfrmLunespiral({etat_, Hasard::commun(), Textes::communs(), optionsChance(),
                                  ServiceImages::instance()});
         f_->fermerProgramme = [this] { ++fermetures_; };
@@ -686,7 +691,7 @@ private slots:
             for (int h = 1; h <= 10; ++h) QCOMPARE(posMaisons(f_, h), maisons[h - 1]);
             for (int d = 1; d <= 22; ++d)
                 QCOMPARE(carteTalon(f_, d)->pos(), QPoint(58 + 28 * (d - 1), 203));
-            QCOMPARE(c<Panneau>("panelCentralMaison")->pos(), QPoint(116, 214));
+            QCOMPARE(c<Panneau>("panelCentralMaison")->pos(), QPoint(116, 203));
             QCOMPARE(etiquetteMaison(f_, 1)->geometry(), QRect(58, 164, 90, 16));
             QCOMPARE(etiquetteMaison(f_, 10)->y(), 541);
         }
