@@ -19,6 +19,8 @@ void EtatTirage::commencer(TypeTirage type) {
     carteRetournee_.remplir(false);
     emplacement_.remplir(0);
     termines_[indice(type)] = false;
+    mesCartes_.clear();
+    textesMesCartes_ = nullptr;
 }
 
 void EtatTirage::choisirTirage(TypeTirage type, Hasard& hasard, const Textes& textes,
@@ -44,6 +46,61 @@ void EtatTirage::choisirTirageSansAmorcer(TypeTirage type, Hasard& hasard, const
     nouvelle.textes.resize(d.textes.size());
     lecture_ = std::move(nouvelle);
     d.composer(textes, lecture_->tirage, lecture_->textes);
+}
+
+void EtatTirage::choisirMesCartes(TypeTirage type, Hasard& hasard, const Textes& textes) {
+    descriptionDe(type); // a range error before the generator is touched
+    hasard.initialiser();
+    choisirMesCartesSansAmorcer(type, hasard, textes);
+}
+
+void EtatTirage::choisirMesCartesSansAmorcer(TypeTirage type, Hasard& hasard,
+                                             const Textes& textes) {
+    const DescriptionTirage& d = descriptionDe(type);
+    commencer(type);
+    Lecture nouvelle;
+    nouvelle.tirage = d.vide; // the cards go in as they are laid
+    nouvelle.langue = textes.langue();
+    nouvelle.cartesPersonnelles = true;
+    nouvelle.textes.resize(d.textes.size());
+    lecture_ = std::move(nouvelle);
+    graineMesCartes_ = hasard.graine;
+    textesMesCartes_ = &textes;
+}
+
+namespace {
+
+// Card `carte` at slot n of any spread's draw (0 to take it off).
+void poserDansLeTirage(Tirage& tirage, int n, int carte) {
+    std::visit([n, carte](auto& t) { t.cartes[n] = carte; }, tirage);
+}
+
+} // namespace
+
+void EtatTirage::tirerAutourDeMesCartes(Hasard& hasard) {
+    // From the generator as the spread was chosen: whatever drew from it meanwhile (the stars
+    // of a repaint) leaves the reading as lunespiral-tirage gives it for that seed. Drawn and
+    // composed aside, so that a damaged data file leaves the cards as they were laid.
+    const DescriptionTirage& d = description();
+    hasard.graine = graineMesCartes_;
+    Tirage tirage = d.tirer(hasard, mesCartes_);
+    std::vector<std::string> textes(d.textes.size());
+    d.composer(*textesMesCartes_, tirage, textes);
+    lecture_->tirage = std::move(tirage);
+    lecture_->textes = std::move(textes);
+    textesMesCartes_ = nullptr;
+}
+
+int EtatTirage::reprendreCarte() {
+    if (!textesMesCartes_ || mesCartes_.empty()) return 0;
+    const int d = mesCartes_.back();
+    mesCartes_.pop_back();
+    poserDansLeTirage(lecture_->tirage, nbCartesPosees_, 0);
+    carteRetournee_[d] = false;
+    emplacement_[d] = 0;
+    --nbCartesPosees_;
+    dernierClic_ = {};
+    return d;
 }
 
 void EtatTirage::restaurer(const Lecture& lecture) {
@@ -98,6 +155,21 @@ EtatTirage::Clic EtatTirage::poser(int d, Hasard& hasard, const OptionsChance& o
     }
 
     if (carteRetournee_[d] || nbCartesPosees_ >= desc.nbCartes) return clic;
+    if (textesMesCartes_) {
+        // The user's own deck: this card goes down at the next place; the last one brings the
+        // rest of the reading.
+        mesCartes_.push_back(d);
+        if (static_cast<int>(mesCartes_.size()) < desc.nbCartes) {
+            poserDansLeTirage(lecture_->tirage, nbCartesPosees_ + 1, d);
+        } else {
+            try {
+                tirerAutourDeMesCartes(hasard);
+            } catch (...) {
+                mesCartes_.pop_back();
+                throw;
+            }
+        }
+    }
     carteRetournee_[d] = true;
     const int n = ++nbCartesPosees_;
     emplacement_[d] = n;

@@ -46,6 +46,19 @@ public:
     // The same without seeding: the draw continues the generator as it stands.
     void choisirTirageSansAmorcer(TypeTirage type, Hasard& hasard, const Textes& textes,
                                   const std::vector<int>& cartesImposees = {});
+    // A spread laid with the user's own deck, face up: deck card d is card d, and a click on it
+    // lays that card at the next place. Nothing is drawn while the cards go down; as the last
+    // one does, the rest of the reading is drawn around them from the generator as it stood
+    // when the spread was chosen, exactly as choisirTirageSansAmorcer draws around given cards,
+    // composed with `textes` (which must outlive the laying), and the spread completes as any
+    // other. The first seeds the generator from the clock, the second takes it as it stands.
+    void choisirMesCartes(TypeTirage type, Hasard& hasard, const Textes& textes);
+    void choisirMesCartesSansAmorcer(TypeTirage type, Hasard& hasard, const Textes& textes);
+    // The last card laid with one's own deck goes back, before completion: the deck card it
+    // was, or 0 when there is none to take back.
+    int reprendreCarte();
+    // Whether the reading on the table is laid with the user's own cards.
+    bool avecMesCartes() const { return lecture_ && lecture_->cartesPersonnelles; }
     // A click on deck card d (1..22). The click that lays the last card completes the spread,
     // here and nowhere else, as its description says: the cross draws the deck card that
     // carries its synthesis card, then its lucky numbers (with `options`); the houses and the
@@ -108,6 +121,7 @@ private:
     void commencer(TypeTirage type);
     void terminer(Hasard& hasard, const OptionsChance& options);
     int tirerPorteurSynthese(Hasard& hasard) const;
+    void tirerAutourDeMesCartes(Hasard& hasard);
 
     std::optional<Lecture> lecture_;
     int nbCartesPosees_ = 0;
@@ -116,6 +130,11 @@ private:
     bool tirageTermine_ = false;
     Tab<bool, 3> termines_{}; // by spread kind
     Clic dernierClic_{};
+    // A spread being laid with one's own deck: the deck cards laid so far, in order, and what the
+    // rest of the reading is drawn and composed with once they are all down.
+    std::vector<int> mesCartes_;
+    std::uint32_t graineMesCartes_ = 0;
+    const Textes* textesMesCartes_ = nullptr; // none once the reading is drawn
 };
 
 } // namespace lunespiral

@@ -52,6 +52,10 @@ inline constexpr Mot cliquezCarte{"Cliquez sur la carte de votre choix",
 inline constexpr Mot compagnonCache{"Avec %1, carte cachée", "With %1, the hidden card"};
 
 inline constexpr Mot titreNumeros{"Numéros de la chance", "Lucky numbers"};
+// A reading laid with the user's own deck says so under its title, and in the bar.
+inline constexpr Mot cartesPersonnelles{"Tirage fait avec vos propres cartes",
+                                        "Laid with your own cards"};
+inline constexpr Mot avecVosCartes{"avec vos propres cartes", "with your own cards"};
 
 inline constexpr Mot maisons[] = {{"Santé", "Health"},
                                   {"Amis", "Friends"},

@@ -78,6 +78,7 @@ std::string texteDeLaLecture(const EtatTirage& etat, int langue, int largeur) {
     // The places that have no text of their own are listed together under the title; each
     // place that has one stands apart, with its text under it once the spread is complete.
     s << d.titre.dans(langue) << "\n";
+    if (lecture.cartesPersonnelles) s << mots::cartesPersonnelles.dans(langue) << "\n";
     if (d.places.front().texte == 0) s << "\n";
     const int listees = complet ? static_cast<int>(d.places.size()) : etat.nbCartesPosees();
     for (int n = 1; n <= listees; ++n) {

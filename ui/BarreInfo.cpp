@@ -171,6 +171,17 @@ void BarreInfo::afficherInfo(const QString& texte) {
     informations_->setFocusPolicy(texte.isEmpty() ? Qt::ClickFocus : Qt::TabFocus);
 }
 
+void BarreInfo::ajouterMention(const QString& seule, const QString& apres) {
+    const QString texte = informations_->text();
+    if (texte.isEmpty()) {
+        afficherInfo(seule);
+        return;
+    }
+    const QString nom = informations_->accessibleName();
+    informations_->setText(texte + QStringLiteral(" (") + apres + QStringLiteral(")"));
+    if (!nom.isEmpty()) informations_->setAccessibleName(nom + QStringLiteral(", ") + apres);
+}
+
 void BarreInfo::afficherNumeros(const EtatTirage& etat, const Chaines& chaines) {
     if (etat.numerosAffiches()) {
         afficherInfo(QString::fromStdString(etat.texteNumerosChance()));

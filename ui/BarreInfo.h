@@ -40,6 +40,9 @@ public:
     void permettreGarde(bool complete);
     // The reading's lucky numbers and their description, or, with none on show, what to do next.
     void afficherNumeros(const EtatTirage& etat, const Chaines& chaines);
+    // Said of the whole reading after what the field shows: `seule` when it shows nothing,
+    // `apres` after its text.
+    void ajouterMention(const QString& seule, const QString& apres);
     QToolButton* boutonNumeros() const { return numeros_; }
     // The information field: what to do next, or the lucky numbers.
     const Panneau* informations() const { return informations_; }

@@ -97,6 +97,12 @@ constexpr Table francais{{
     {Cle::present, mots::present.francais},
     {Cle::futur, mots::futur.francais},
     {Cle::tirageTermine, "%1 terminé."},
+    {Cle::avecMesCartes, "Avec mes propres cartes"},
+    {Cle::bulleMesCartes, "Vous tirez les cartes de votre propre jeu : les 22 arcanes s'offrent face visible et vous cliquez sur celles que vous avez tirées, dans l'ordre."},
+    {Cle::msgPosezVosCartes, "Cliquez sur vos %1 cartes dans l'ordre du tirage..."},
+    {Cle::reprendreCarte, "Reprendre la dernière carte"},
+    {Cle::bulleReprendreCarte, "Remet dans le jeu la dernière carte posée (Retour arrière)"},
+    {Cle::carteReprise, "%1 reprise."},
 }};
 // clang-format on
 
@@ -181,6 +187,12 @@ constexpr Table anglais{{
     {Cle::present, mots::present.anglais},
     {Cle::futur, mots::futur.anglais},
     {Cle::tirageTermine, "%1 complete."},
+    {Cle::avecMesCartes, "With my own cards"},
+    {Cle::bulleMesCartes, "You draw the cards from your own deck: the 22 arcana are shown face up, and you click the ones you drew, in order."},
+    {Cle::msgPosezVosCartes, "Click your %1 cards in the order drawn..."},
+    {Cle::reprendreCarte, "Take back the last card"},
+    {Cle::bulleReprendreCarte, "Puts the last card laid back in the deck (Backspace)"},
+    {Cle::carteReprise, "%1 taken back."},
 }};
 // clang-format on
 

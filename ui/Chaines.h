@@ -90,6 +90,12 @@ enum class Cle {
     present,      // what screen readers say of the texts' headings
     futur,
     tirageTermine, // %1: the spread
+    avecMesCartes, // the chooser's switch to lay a spread with one's own deck
+    bulleMesCartes,
+    msgPosezVosCartes, // %1: how many cards
+    reprendreCarte,    // the control that takes back the last card laid
+    bulleReprendreCarte,
+    carteReprise, // %1: the card, as a screen reader names it
     nombreDeCles
 };
 

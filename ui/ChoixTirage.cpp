@@ -4,7 +4,11 @@
 #include "Echelle.h"
 #include "ImageControle.h"
 
+#include <QCheckBox>
+#include <QFontMetrics>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace lunespiral {
 
@@ -23,9 +27,10 @@ const Controle designChoix[] = {
     {.nom = "Panel3", .genre = Genre::Panneau, .parent = "panelSelectionTirage", .geometrie = {414, 44, 197, 149}, .fond = 0xFF0080, .nature = Panneau::Nature::Groupe},
     {.nom = "imageTirageBohemiens", .genre = Genre::Image, .parent = "Panel3", .geometrie = {3, 3, 191, 108}, .curseur = Qt::PointingHandCursor, .focus = Qt::TabFocus, .texte = "imageTirageBohemiens", .cliquable = true},
     {.nom = "panelTirageDesBohemiens", .genre = Genre::Panneau, .parent = "Panel3", .geometrie = {3, 114, 191, 31}, .fond = 0xFF80C0, .police = {Famille::Serif, 16, true}, .curseur = Qt::PointingHandCursor, .legende = Cle::tirageDesBohemiens, .cliquable = true, .exterieur = Panneau::Biseau::Enfonce, .interieur = Panneau::Biseau::Enfonce},
-    // A row for what goes with the choice: its left end is kept for a choice of how to lay the
-    // cards, its right end for windows to open, the journal then the arcana.
+    // A row for what goes with the choice: at its left end, how to lay the cards; at its right
+    // end, windows to open, the journal then the arcana.
     {.nom = "panelOutilsTirage", .genre = Genre::Panneau, .parent = "panelSelectionTirage", .geometrie = {6, 197, 605, 25}, .fond = 0x0000A0, .exterieur = Panneau::Biseau::Aucun, .nature = Panneau::Nature::Groupe},
+    {.nom = "checkBoxMesCartes", .genre = Genre::Case, .parent = "panelOutilsTirage", .geometrie = {2, 1, 300, 23}, .police = {Famille::Sans, 11, true, 0xFFFFFF}, .curseur = Qt::PointingHandCursor, .focus = Qt::TabFocus, .legende = Cle::avecMesCartes, .bulle = Cle::bulleMesCartes},
     {.nom = "buttonJournal", .genre = Genre::Bouton, .parent = "panelOutilsTirage", .geometrie = {359, 1, 120, 23}, .police = {Famille::Sans, 11, true}, .curseur = Qt::PointingHandCursor, .focus = Qt::TabFocus, .legende = Cle::titreJournal},
     {.nom = "buttonArcanes", .genre = Genre::Bouton, .parent = "panelOutilsTirage", .geometrie = {485, 1, 120, 23}, .police = {Famille::Sans, 11, true}, .curseur = Qt::PointingHandCursor, .focus = Qt::TabFocus, .legende = Cle::titreArcanes},
 };
@@ -51,6 +56,8 @@ void ChoixTirage::construire() {
     panneau_ = fenetre_->findChild<Panneau*>(QStringLiteral("panelSelectionTirage"));
     for (const Embleme& e : emblemes)
         ordreTabulation_.push_back(fenetre_->findChild<QWidget*>(QString::fromLatin1(e.image)));
+    mesCartes_ = fenetre_->findChild<QCheckBox*>(QStringLiteral("checkBoxMesCartes"));
+    ordreTabulation_.push_back(mesCartes_);
     ordreTabulation_.push_back(fenetre_->findChild<QWidget*>(QStringLiteral("buttonJournal")));
     ordreTabulation_.push_back(fenetre_->findChild<QWidget*>(QStringLiteral("buttonArcanes")));
 }
@@ -86,10 +93,21 @@ void ChoixTirage::appliquerLegendes(const Chaines& chaines) {
             fenetre_->findChild<Panneau*>(QString::fromLatin1(e.panneau))->text());
         image->setAccessibleDescription(chaines.texte(Cle::commencerCeTirage));
     }
+    // Its hint says what it does; its caption is its name.
+    mesCartes_->setAccessibleName(QString());
+    mesCartes_->setAccessibleDescription(mesCartes_->toolTip());
+}
+
+bool ChoixTirage::avecMesCartes() const {
+    return mesCartes_->isChecked();
 }
 
 void ChoixTirage::dimensionner(double facteur) {
     mettreAEchelle(panneau_, {facteur, facteur, facteur});
+    // The switch's box grows with its caption; the style would keep it at its own size.
+    const int cote = std::max(13, QFontMetrics(mesCartes_->font()).height() * 3 / 4);
+    const QString style = QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }");
+    if (mesCartes_->styleSheet() != style.arg(cote)) mesCartes_->setStyleSheet(style.arg(cote));
 }
 
 void ChoixTirage::placer() {

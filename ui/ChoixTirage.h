@@ -1,7 +1,8 @@
 #pragma once
 // The spread chooser: three emblems, each with its caption, centred over the main window while
-// no reading is on the table, and under them a row with the button that opens the arcana. It
-// reports the spread picked; the window starts it.
+// no reading is on the table, and under them a row with the switch that lays the spread with
+// the user's own cards and the button that opens the arcana. It reports the spread picked; the
+// window starts it.
 
 #include "Chaines.h"
 #include "EtatTirage.h"
@@ -9,6 +10,8 @@
 #include "ServiceImages.h"
 
 #include <QObject>
+
+class QCheckBox;
 
 namespace lunespiral {
 
@@ -32,6 +35,9 @@ public:
     // The spread's name as its caption says it ("Tirage en croix").
     QString nomDuTirage(TypeTirage type) const;
 
+    // Whether the user lays the spread with a deck of their own, face up.
+    bool avecMesCartes() const;
+
     void montrer();
     void cacher();
     bool visible() const;
@@ -45,6 +51,7 @@ signals:
 private:
     QWidget* fenetre_;
     Panneau* panneau_ = nullptr;
+    QCheckBox* mesCartes_ = nullptr;
     std::vector<QWidget*> ordreTabulation_;
 };
 

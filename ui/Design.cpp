@@ -4,6 +4,7 @@
 #include "ImageControle.h"
 #include "Memo.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -73,6 +74,15 @@ QWidget* nouveauControle(const Controle& c, QWidget* parent) {
         // Enter chooses the focused button as Space does, outside a dialog too.
         b->setAutoDefault(true);
         return b;
+    }
+    case Genre::Case: {
+        auto* k = new QCheckBox(texte, parent);
+        if (c.police.couleur >= 0) {
+            QPalette p = k->palette();
+            p.setColor(QPalette::WindowText, couleurDesign(c.police.couleur));
+            k->setPalette(p);
+        }
+        return k;
     }
     case Genre::Cadre:
         return new QGroupBox(parent);

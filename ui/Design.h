@@ -20,6 +20,7 @@ enum class Genre {
     Image,       // ImageControle: a picture of the picture service
     BoutonOutil, // BoutonOutil, raised only under the mouse
     Bouton,      // QPushButton
+    Case,        // QCheckBox, its caption in the design's text colour
     Cadre,       // QGroupBox
     Etiquette,   // QLabel
     Barre,       // horizontal QScrollBar

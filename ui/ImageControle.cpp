@@ -11,6 +11,7 @@
 #include <QRegion>
 #include <QScopedValueRollback>
 
+#include <algorithm>
 #include <cmath>
 
 namespace lunespiral {
@@ -27,6 +28,12 @@ void ImageControle::setCliquable(bool cliquable) {
 void ImageControle::activer() {
     const QScopedValueRollback auClavier(cliqueAuClavier_, true);
     emit clique(this);
+}
+
+void ImageControle::setMarque(const QString& marque) {
+    if (marque == marque_) return;
+    marque_ = marque;
+    update();
 }
 
 void ImageControle::setMonterAuFocus(bool monter) {
@@ -66,6 +73,19 @@ void ImageControle::paintEvent(QPaintEvent*) {
         const int haut = static_cast<int>(std::lround(rogneHaut_ * pixmap_.devicePixelRatio()));
         p.drawPixmap(dessin().adjusted(0, rogneHaut_, 0, 0), pixmap_,
                      QRect(0, haut, pixmap_.width(), pixmap_.height() - haut));
+    }
+    if (!marque_.isEmpty()) {
+        // Dark on light, as the faces' own numerals, within the strip a fan leaves in sight.
+        QFont f = font();
+        f.setBold(true);
+        f.setPixelSize(std::max(9, width() / 6));
+        p.setFont(f);
+        const QRect onglet(1, 1, width() * 3 / 10, f.pixelSize() + 6);
+        p.fillRect(onglet, QColor(0xFF, 0xFA, 0xE6));
+        p.setPen(QColor(0x80, 0x80, 0x80));
+        p.drawRect(onglet.adjusted(0, 0, -1, -1));
+        p.setPen(QColor(0x20, 0x10, 0x00));
+        p.drawText(onglet, Qt::AlignCenter, marque_);
     }
     if (focusClavier_ && hasFocus()) dessinerMarqueFocus(p, rect(), 3);
 }

@@ -44,6 +44,11 @@ public:
     // keyboard, and what follows should leave the focus where the keyboard can go on.
     bool cliqueAuClavier() const { return cliqueAuClavier_; }
 
+    // A short text in a tab at the top left corner, which shows where others overlap the rest
+    // (the number of a face-up card of the fan); none when empty.
+    void setMarque(const QString& marque);
+    QString marque() const { return marque_; }
+
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
 
@@ -72,6 +77,7 @@ private:
     int rogneHaut_ = 0;
     QPixmap pixmap_;
     int tag_ = 0;
+    QString marque_;
     bool appuiEnCours_ = false;
     bool focusClavier_ = false; // the focus mark shows only for the keyboard
     bool cliqueAuClavier_ = false;

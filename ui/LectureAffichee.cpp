@@ -44,6 +44,7 @@ std::optional<LectureImprimee> lectureAffichee(const EtatTirage& etat, int langu
     lecture.langue = l;
     lecture.titre = mot(d.titre);
     lecture.date = dateLue(quand, l);
+    if (valeur.cartesPersonnelles) lecture.date += QStringLiteral(" – ") + mot(mots::avecVosCartes);
     for (std::size_t n = 1; n <= d.places.size(); ++n) {
         const int carte = d.carte(valeur, static_cast<int>(n));
         lecture.cartes.push_back({carte, nomCarte(carte), mot(d.places[n - 1].legende)});

@@ -3,6 +3,7 @@
 #include "MarqueFocus.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QPainter>
 #include <QStyleOption>
 
@@ -14,8 +15,10 @@ void StyleFocus::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
         QProxyStyle::drawPrimitive(element, option, p, widget);
         return;
     }
-    // Buttons have theirs drawn with them (drawControl), the bottom bar's by themselves.
-    if (qobject_cast<const QAbstractButton*>(widget)) return;
+    // Buttons have theirs drawn with them (drawControl), the bottom bar's by themselves; a
+    // check box has its caption marked.
+    if (qobject_cast<const QAbstractButton*>(widget) && !qobject_cast<const QCheckBox*>(widget))
+        return;
     dessinerMarqueFocus(*p, option->rect);
 }
 

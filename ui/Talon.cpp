@@ -89,18 +89,49 @@ void Talon::creerCartes() {
     }
 }
 
-void Talon::presenter(const VueResultat& vue, const Chaines& chaines) {
+void Talon::presenter(const VueResultat& vue, const Chaines& chaines, bool faceVisible) {
     for (int d = 1; d <= nbArcanes; ++d) plateau_.cartesTalon[d]->move(vue.placeDuTalon(d));
     for (int d = 1; d <= nbArcanes; ++d) {
         ImageControle* c = plateau_.cartesTalon[d];
-        c->setImage(QStringLiteral("picFond"));
         c->setFocusPolicy(Qt::TabFocus);
         c->setCliquable(true);
         c->setMonterAuFocus(true); // the fan's cards overlap
-        c->setAccessibleName(chaines.texte(Cle::carteFaceCachee).arg(d));
         c->setAccessibleDescription(QString());
+        if (faceVisible) {
+            montrerFace(d, chaines);
+        } else {
+            c->setImage(QStringLiteral("picFond"));
+            c->setAccessibleName(chaines.texte(Cle::carteFaceCachee).arg(d));
+        }
         c->show();
     }
+}
+
+void Talon::montrerFace(int d, const Chaines& chaines) {
+    ImageControle* c = plateau_.cartesTalon[d];
+    c->setImage(imageFace(d));
+    c->setMarque(QString::number(d));
+    c->setToolTip(chaines.motArcane + QStringLiteral(" ") + QString::number(d) +
+                  QStringLiteral(" - ") + versQString(nomArcane(d, langueParlee(chaines.langue))));
+    c->setAccessibleName(
+        QString(c->toolTip()).replace(QStringLiteral(" - "), QStringLiteral(" – ")));
+}
+
+void Talon::reprendre(int d, const VueResultat& vue, const Chaines& chaines) {
+    ImageControle* c = plateau_.cartesTalon[d];
+    const int n = places_[d];
+    if (n == 0) return;
+    places_[d] = 0;
+    plateau_.etiquettesNoms[n]->hide();
+    c->move(vue.placeDuTalon(d));
+    c->setCursor(Qt::PointingHandCursor);
+    c->setFocusPolicy(Qt::TabFocus);
+    c->setCliquable(true);
+    c->setMonterAuFocus(true);
+    montrerFace(d, chaines);
+    // Back among the fan's cards, in its place in their stacking order.
+    if (d < nbArcanes) c->stackUnder(plateau_.cartesTalon[d + 1]);
+    c->show();
 }
 
 void Talon::poser(int d, int n, int carte, QPoint position, bool definitive, const Chaines& chaines,
@@ -120,6 +151,7 @@ void Talon::poser(int d, int n, int carte, QPoint position, bool definitive, con
         if (c->hasFocus()) plateau_.annonceur->dire();
     }
     c->setMonterAuFocus(false); // laid, it lies under its name
+    c->setMarque(QString());
     c->hide();
     c->move(position);
     c->setImage(imageFace(carte));
@@ -147,6 +179,7 @@ void Talon::ranger() {
         c->hide();
         c->setCursor(Qt::PointingHandCursor);
         c->setToolTip(QString());
+        c->setMarque(QString());
         c->setAccessibleName(QString());
         c->setAccessibleDescription(QString());
         c->setFocusPolicy(Qt::NoFocus);

@@ -27,8 +27,12 @@ public:
     // The name labels take the largest size, up to the design's, at which every card name of
     // `langue` fits, so that a laid card's name is never cut.
     void appliquerLangue(int langue);
-    // A new spread: every card face down at its place in `vue`.
-    void presenter(const VueResultat& vue, const Chaines& chaines);
+    // A new spread: every card face down at its place in `vue`; or, for a spread laid with the
+    // user's own deck, face up, deck card d showing card d with its number in sight.
+    void presenter(const VueResultat& vue, const Chaines& chaines, bool faceVisible = false);
+    // The user's own deck: laid card d goes back to its place in the fan, face up, and the label
+    // of its slot leaves the table.
+    void reprendre(int d, const VueResultat& vue, const Chaines& chaines);
     // Deck card d turned over as card `carte` at slot n, the place screen readers call `place`;
     // a laid cross card takes no more clicks. `prefixeBulle` opens its hint ("Psyché Globale - "
     // for the cross's synthesis card). The card is announced as it turns, with its place.
@@ -57,6 +61,8 @@ signals:
 
 private:
     void ajusterEtiquettes();
+    // Deck card d face up in the fan, named as a screen reader says it: "Arcane 5 – Le Pape".
+    void montrerFace(int d, const Chaines& chaines);
 
     QWidget* fenetre_;
     Plateau& plateau_;

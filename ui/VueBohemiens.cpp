@@ -51,6 +51,10 @@ void VueBohemiens::cartePosee(int n, QPoint) {
     etiquettes_[n]->show();
 }
 
+void VueBohemiens::carteReprise(int n) {
+    etiquettes_[n]->hide();
+}
+
 void VueBohemiens::terminer(const std::function<void()>& avantLesTextes) {
     afficherHorizon(etat_.tirageBohemiens().horizonCourant, avantLesTextes);
 }

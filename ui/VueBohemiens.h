@@ -17,6 +17,7 @@ public:
     void calculerPositions() override;
     QPoint position(int n) const override { return positions_[n]; }
     void cartePosee(int n, QPoint position) override;
+    void carteReprise(int n) override;
     void terminer(const std::function<void()>& avantLesTextes) override;
     void choisir(int n) override;
     int emplacementAffiche() const override { return etat_.tirageBohemiens().horizonCourant; }

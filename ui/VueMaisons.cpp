@@ -76,6 +76,17 @@ void VueMaisons::cartePosee(int n, QPoint) {
     etiquettes_[n]->show();
 }
 
+void VueMaisons::carteReprise(int n) {
+    etiquettes_[n]->hide();
+}
+
+QPoint VueMaisons::placeDuBouton(QSize taille) const {
+    // Centred in the band between the deck's row and the lower row of houses.
+    const int basTalon = placeDuTalon(1).y() + plateau_.hauteurCarte;
+    return {(fenetre_->width() - taille.width()) / 2,
+            basTalon + (positions_[10].y() - basTalon - taille.height()) / 2};
+}
+
 void VueMaisons::terminer(const std::function<void()>& avantLesTextes) {
     // The house shown first was drawn by the reading state as the last card was laid.
     afficherMaison(etat_.tirageMaisons().maisonCourante, avantLesTextes);

@@ -19,6 +19,8 @@ public:
     QPoint position(int n) const override { return positions_[n]; }
     QPoint placeDuTalon(int d) const override;
     void cartePosee(int n, QPoint position) override;
+    void carteReprise(int n) override;
+    QPoint placeDuBouton(QSize taille) const override;
     void terminer(const std::function<void()>& avantLesTextes) override;
     void choisir(int h) override;
     int emplacementAffiche() const override { return etat_.tirageMaisons().maisonCourante; }

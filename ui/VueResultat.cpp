@@ -25,6 +25,13 @@ void VueResultat::preparerImages(ServiceImages&, qreal) const {}
 
 void VueResultat::cartePosee(int, QPoint) {}
 
+void VueResultat::carteReprise(int) {}
+
+QPoint VueResultat::placeDuBouton(QSize taille) const {
+    // Card 12 is the fan's highest.
+    return {plateau_.margeCarte, placeDuTalon(12).y() - taille.height() - 2 * plateau_.ecartCarte};
+}
+
 void VueResultat::choisir(int) {}
 
 void VueResultat::appliquerLegendes() {}

@@ -71,8 +71,12 @@ public:
     // Where the card of slot n lies, and where deck card d waits to be picked.
     virtual QPoint position(int n) const = 0;
     virtual QPoint placeDuTalon(int d) const;
-    // The card of slot n was laid at `position`.
+    // The card of slot n was laid at `position`, or taken back (the user's own deck).
     virtual void cartePosee(int n, QPoint position);
+    virtual void carteReprise(int n);
+    // Where a control of `taille` goes while the cards are laid, clear of the deck and the
+    // places: above the fan's left end.
+    virtual QPoint placeDuBouton(QSize taille) const;
     // The spread of this kind was just chosen, its deck laid out.
     virtual void choisie() {}
     // The spread of this kind is complete: its result is shown. `avantLesTextes` runs once the

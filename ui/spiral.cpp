@@ -35,6 +35,7 @@
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPushButton>
 #include <QRegion>
 #include <QScreen>
 #include <QShortcut>
@@ -54,6 +55,8 @@ namespace {
 // clang-format off
 const Controle designFenetre[] = {
     {.nom = "imageProjets", .genre = Genre::Image, .geometrie = {0, 0, 46, 32}, .visible = false, .texte = "imageProjets"},
+    // Shown while a card laid from one's own deck can be taken back; each view places it.
+    {.nom = "buttonReprendreCarte", .genre = Genre::Bouton, .geometrie = {0, 0, 200, 23}, .police = {Famille::Sans, 11, true}, .visible = false, .curseur = Qt::PointingHandCursor, .focus = Qt::TabFocus, .legende = Cle::reprendreCarte, .bulle = Cle::bulleReprendreCarte},
 };
 // clang-format on
 
@@ -153,6 +156,7 @@ void TfrmLunespiral::construireDesign() {
     }
 
     panelPhraseGlobale_ = controle<Panneau>("panelPhraseGlobale");
+    boutonReprendre_ = controle<QPushButton>("buttonReprendreCarte");
 }
 
 void TfrmLunespiral::terminerCreation() {
@@ -211,7 +215,10 @@ void TfrmLunespiral::disposer() {
 
     CalculerPositions();
     // What is on the table goes to its new place.
-    if (etat_.typeTirage() != TypeTirage::Aucun) talon_->replacer(vue(etat_.typeTirage()));
+    if (etat_.typeTirage() != TypeTirage::Aucun) {
+        talon_->replacer(vue(etat_.typeTirage()));
+        placerBoutonReprendre();
+    }
 }
 
 void TfrmLunespiral::preparerImages() {
@@ -265,6 +272,7 @@ void TfrmLunespiral::ordonnerTabulation() {
         ajouter(talon_->cartesAChoisir(etat_));
     }
     ajouter(talon_->cartes());
+    ordre.push_back(boutonReprendre_);
     for (VueResultat* v : vues()) ajouter(v->textes());
     ajouter(barre_->ordreTabulation());
     // Only the links that change are set: Qt walks the whole chain for each. And Qt leaves out
@@ -332,6 +340,11 @@ void TfrmLunespiral::relierEvenements() {
     connect(choix_, &ChoixTirage::choisi, this, [this](TypeTirage type, bool auClavier) {
         Application::auBord([&] { CommencerTirage(type, auClavier); });
     });
+    // Laying one's own cards, Backspace or the button takes back the last one (nothing is
+    // drawn or composed there: no engine error to meet).
+    connect(boutonReprendre_, &QPushButton::clicked, this, &TfrmLunespiral::reprendreCarte);
+    auto* retour = new QShortcut(QKeySequence(Qt::Key_Backspace), this);
+    connect(retour, &QShortcut::activated, this, &TfrmLunespiral::reprendreCarte);
     connect(choix_, &ChoixTirage::arcanes, this, [this] { ouvrirArcanes(); });
     connect(choix_, &ChoixTirage::journal, this, &TfrmLunespiral::ouvrirJournal);
 }
@@ -398,6 +411,11 @@ void TfrmLunespiral::AppliquerLangue(const Chaines& chaines) {
 void TfrmLunespiral::AppliquerLegendes() {
     if (chaines_.langue == langueAucune) return;
     barre_->appliquerLegendes(chaines_);
+    lunespiral::appliquerLegendes(this, designFenetre, chaines_);
+    // Its hint says what it does; its caption is its name.
+    boutonReprendre_->setAccessibleName(QString());
+    boutonReprendre_->setAccessibleDescription(boutonReprendre_->toolTip());
+    if (etat_.typeTirage() != TypeTirage::Aucun) placerBoutonReprendre();
     choix_->appliquerLegendes(chaines_);
     talon_->appliquerLangue(langueDesNoms());
     for (VueResultat* v : vues()) v->appliquerLegendes();
@@ -505,15 +523,24 @@ void TfrmLunespiral::CommencerTirage(TypeTirage type, bool auClavier) {
     choix_->cacher();
     mosaique_.cacher();
 
-    // 3. The whole reading is drawn and composed now; picking only reveals it.
-    etat_.choisirTirage(type, hasard_, textes_);
+    // 3. The whole reading is drawn and composed now; picking only reveals it. With the user's
+    // own deck, the rest of it is drawn around their cards as the last one goes down.
+    const bool mesCartes = choix_->avecMesCartes();
+    if (mesCartes)
+        etat_.choisirMesCartes(type, hasard_, textes_);
+    else
+        etat_.choisirTirage(type, hasard_, textes_);
 
-    // 4. and 6. The deck, face down where the view of the spread wants it.
-    talon_->presenter(vue(type), chaines_);
+    // 4. and 6. The deck, face down where the view of the spread wants it (face up for the
+    // user's own cards).
+    talon_->presenter(vue(type), chaines_, mesCartes);
+    placerBoutonReprendre();
     ordonnerTabulation();
     // 5. The bar's description of the lucky numbers goes with the numbers it describes: numbers
     // shown by an OK after an abandoned reading are replaced here, and so is their description.
-    const QString consigne = chaines_.mot(vue(type).description().consigne);
+    const QString consigne =
+        mesCartes ? chaines_.texte(Cle::msgPosezVosCartes).arg(nbCartesDuTirage(type))
+                  : chaines_.mot(vue(type).description().consigne);
     barre_->afficherInfo(consigne);
     annonceur_->annoncer(choix_->nomDuTirage(type) + QStringLiteral(". ") + consigne);
     // The keyboard moves on to the deck, once the spread and what to do are said.
@@ -521,7 +548,34 @@ void TfrmLunespiral::CommencerTirage(TypeTirage type, bool auClavier) {
         annonceur_->dire();
         talon_->prendreFocusClavier();
     }
-    vue(type).choisie();
+    // The texts of one's own cards are known once they are all down.
+    if (!mesCartes) vue(type).choisie();
+}
+
+void TfrmLunespiral::placerBoutonReprendre() {
+    if (etat_.typeTirage() == TypeTirage::Aucun) return;
+    boutonReprendre_->adjustSize();
+    boutonReprendre_->move(vue(etat_.typeTirage()).placeDuBouton(boutonReprendre_->size()));
+}
+
+void TfrmLunespiral::reprendreCarte() {
+    if (choix_->visible() || !boutonReprendre_->isVisible()) return;
+    const bool auBouton = boutonReprendre_->hasFocus();
+    const int d = etat_.reprendreCarte();
+    if (d == 0) return;
+    const TypeTirage type = etat_.typeTirage();
+    const int n = etat_.nbCartesPosees() + 1;
+    talon_->reprendre(d, vue(type), chaines_);
+    vue(type).carteReprise(n);
+    boutonReprendre_->setVisible(etat_.nbCartesPosees() > 0);
+    barre_->afficherInfo(chaines_.texte(Cle::msgPosezVosCartes).arg(nbCartesDuTirage(type)));
+    annonceur_->annoncer(
+        chaines_.texte(Cle::carteReprise).arg(plateau_.cartesTalon[d]->accessibleName()));
+    // The button, gone with the last card, hands the keyboard to the card taken back.
+    if (auBouton && !boutonReprendre_->isVisible()) {
+        annonceur_->dire();
+        plateau_.cartesTalon[d]->prendreFocusClavier();
+    }
 }
 
 void TfrmLunespiral::AppelCliqueMain(int d) {
@@ -547,6 +601,12 @@ void TfrmLunespiral::AppelCliqueMain(int d) {
     talon_->poser(d, clic.emplacement, clic.carte, position, !vue(type).description().placeAuChoix,
                   chaines_, vue(type).nomDeLaPlace(clic.emplacement));
     vue(type).cartePosee(clic.emplacement, position);
+    if (etat_.avecMesCartes()) {
+        // While there is a card to take back.
+        boutonReprendre_->setVisible(!clic.termine);
+        // Their texts were composed as the last card went down.
+        if (clic.termine) vue(type).choisie();
+    }
     if (clic.termine) terminerTirage(auClavier);
 }
 
@@ -608,6 +668,7 @@ void TfrmLunespiral::effacerResultats() {
     choix_->cacher();
     // 4. and 5.
     talon_->ranger();
+    boutonReprendre_->hide();
     // 6.
     for (VueResultat* v : vues()) v->effacer();
 }
@@ -637,6 +698,9 @@ void TfrmLunespiral::montrerNumerosChance() {
 
 void TfrmLunespiral::afficherNumerosChance() {
     barre_->afficherNumeros(etat_, chaines_);
+    if (etat_.tirageTermine() && etat_.avecMesCartes())
+        barre_->ajouterMention(chaines_.mot(mots::cartesPersonnelles),
+                               chaines_.mot(mots::avecVosCartes));
     if (etat_.numerosAffiches()) annonceur_->annoncer(barre_->informations()->accessibleName());
 }
 

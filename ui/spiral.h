@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <QWidget>
 
+class QPushButton;
+
 #include <array>
 #include <functional>
 #include <memory>
@@ -115,6 +117,9 @@ private:
     // `auClavier`: chosen from the keyboard, which then goes on to the deck.
     void CommencerTirage(TypeTirage type, bool auClavier = false);
     void AppelCliqueMain(int d);
+    // The user's own deck: the last card laid goes back (Backspace, or the button).
+    void reprendreCarte();
+    void placerBoutonReprendre();
     // `auClavier`: the last card was laid from the keyboard.
     void terminerTirage(bool auClavier);
     void ordonnerTabulation();
@@ -178,6 +183,7 @@ private:
     QTimer* timerDebut_ = nullptr;
     bool creationTerminee_ = false;
     Panneau* panelPhraseGlobale_ = nullptr;
+    QPushButton* boutonReprendre_ = nullptr;
 };
 
 inline TfrmLunespiral* frmLunespiral = nullptr;

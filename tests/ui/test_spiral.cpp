@@ -18,12 +18,15 @@
 #include "NumerosChance.h"
 #include "OptionsChance.h"
 #include "ServiceImages.h"
+#include "TexteLecture.h"
 #include "spiral.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDate>
 #include <QLocale>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
@@ -170,6 +173,7 @@ private slots:
     void cleanup() {
         BoiteMessage::reponsesSuivantes({});
         if (f_->isVisible()) nouveauTirage();
+        c<QCheckBox>("checkBoxMesCartes")->setChecked(false);
     }
 
     void cleanupTestCase() {
@@ -759,6 +763,87 @@ private slots:
                 QCOMPARE(etiquetteNom(f_, k)->couleur() == QColor(255, 255, 0), k == n);
             }
         }
+    }
+
+    // Laid with the user's own deck, from the mouse or the keyboard, with a card taken back by
+    // each means and the generator drawn from meanwhile (as a repaint's stars do): the reading
+    // is the one drawn around those cards from the seed of the choice, as lunespiral-tirage
+    // --cartes gives it.
+    void avecMesPropresCartes_data() {
+        QTest::addColumn<QString>("embleme");
+        QTest::addColumn<QList<int>>("cartes");
+        QTest::addColumn<bool>("auClavier");
+        QTest::newRow("croix") << "imageTirageEnCroix" << QList<int>{19, 20, 21, 22} << false;
+        QTest::newRow("maisons") << "imageTirageDixMaisons"
+                                 << QList<int>{22, 3, 17, 1, 9, 12, 5, 20, 8, 14} << true;
+        QTest::newRow("bohemiens") << "imageTirageBohemiens" << QList<int>{6, 2, 13, 11} << false;
+    }
+
+    void avecMesPropresCartes() {
+        QFETCH(QString, embleme);
+        QFETCH(QList<int>, cartes);
+        QFETCH(bool, auClavier);
+        choisirLangue(langueFrancais);
+        nouveauTirage();
+        Horloge::remplacer([] { return HeureUtc{12, 34, 56, 789}; });
+        auto* mesCartes = c<QCheckBox>("checkBoxMesCartes");
+        QTest::mouseClick(mesCartes, Qt::LeftButton, {}, QPoint(8, mesCartes->height() / 2));
+        QVERIFY(mesCartes->isChecked());
+        choisirTirage(f_, qPrintable(embleme));
+        const TypeTirage type = etat_.typeTirage();
+        auto* reprendre = c<QPushButton>("buttonReprendreCarte");
+        QVERIFY(!reprendre->isVisible());
+        QCOMPARE(c<Panneau>("panelInformations")->text(),
+                 QStringLiteral("Cliquez sur vos %1 cartes dans l'ordre du tirage...")
+                     .arg(cartes.size()));
+        for (int d = 1; d <= 22; ++d) {
+            QCOMPARE(carteTalon(f_, d)->image(), QStringLiteral("Image%1").arg(d));
+            QCOMPARE(carteTalon(f_, d)->marque(), QString::number(d));
+        }
+        QCOMPARE(carteTalon(f_, 14)->accessibleName(), QStringLiteral("Arcane 14 – La Tempérance"));
+        auto poser = [&](int carte) {
+            if (!auClavier) return cliquerCarte(f_, carte);
+            carteTalon(f_, carte)->prendreFocusClavier();
+            QTest::keyClick(carteTalon(f_, carte), Qt::Key_Return);
+        };
+        const QPoint auTalon = carteTalon(f_, cartes[1])->pos();
+        for (qsizetype k = 0; k < cartes.size(); ++k) {
+            poser(cartes[k]);
+            QCOMPARE(carteTalon(f_, cartes[k])->image(), QStringLiteral("Image%1").arg(cartes[k]));
+            QCOMPARE(etiquetteNom(f_, static_cast<int>(k) + 1)->text(),
+                     versQString(nomArcane(cartes[k], langueFrancais)));
+            Hasard::commun().entre1Et(22);
+            if (k == 0) {
+                poser(cartes[0]); // laid: it cannot be chosen again
+                QCOMPARE(etat_.nbCartesPosees(), 1);
+            } else if (k == 1) {
+                // Backspace takes it back, to its place in the deck; the button the one after.
+                QTest::keyClick(f_, Qt::Key_Backspace);
+                QCOMPARE(etat_.nbCartesPosees(), 1);
+                QCOMPARE(carteTalon(f_, cartes[1])->pos(), auTalon);
+                QVERIFY(!etiquetteNom(f_, 2)->isVisible());
+                poser(cartes[1]);
+                poser(cartes[0] == 1 ? 2 : 1);
+                QTest::mouseClick(reprendre, Qt::LeftButton);
+                QCOMPARE(etat_.nbCartesPosees(), 2);
+            }
+        }
+        QVERIFY(etat_.tirageTermine());
+        QVERIFY(!reprendre->isVisible());
+
+        Hasard h;
+        h.graine = 45296789; // 12:34:56.789
+        EtatTirage attendu;
+        attendu.choisirTirageSansAmorcer(type, h, Textes::communs(),
+                                         {cartes.begin(), cartes.end()});
+        for (int carte : cartes) attendu.cliquerCarte(carte, h, optionsChance());
+        QVERIFY(etat_.lecture() == attendu.lecture());
+        QVERIFY(etat_.lecture().cartesPersonnelles);
+        QVERIFY(c<Panneau>("panelInformations")->text().endsWith("(avec vos propres cartes)") ||
+                c<Panneau>("panelInformations")->text() == "Tirage fait avec vos propres cartes");
+        QVERIFY(QString::fromStdString(texteDeLaLecture(etat_, langueFrancais, 72))
+                    .contains("\nTirage fait avec vos propres cartes\n"));
+        Horloge::remplacer({});
     }
 
     void lesTextesNeGardentNiCurseurNiSelection() {

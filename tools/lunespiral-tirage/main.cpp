@@ -268,9 +268,15 @@ int main(int argc, char** argv) {
         Textes& textes = Textes::communs();
         textes.chargerTextes(arguments.langue, repertoire);
         // Lay the cards one after another, as a user would: the completion draw follows at once.
-        etat.choisirTirageSansAmorcer(type, hasard, textes, arguments.cartes);
-        for (int d = 1; d <= nbCartesDuTirage(type); ++d)
-            etat.cliquerCarte(d, hasard, optionsParDefaut);
+        // Cards of one's own are laid as the desktop program lays them, face up, in their order.
+        if (arguments.cartes.empty()) {
+            etat.choisirTirageSansAmorcer(type, hasard, textes);
+            for (int d = 1; d <= nbCartesDuTirage(type); ++d)
+                etat.cliquerCarte(d, hasard, optionsParDefaut);
+        } else {
+            etat.choisirMesCartesSansAmorcer(type, hasard, textes);
+            for (int carte : arguments.cartes) etat.cliquerCarte(carte, hasard, optionsParDefaut);
+        }
         // The lucky numbers have a command of their own; the reading printed leaves them out.
         etat.cacherNumerosChance();
     } catch (const ErreurEtendue& e) {
