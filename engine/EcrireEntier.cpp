@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace lunespiral {
@@ -42,7 +43,8 @@ bool autreChoseQuUnFichier(const QString& chemin) {
     return !nature.ordinaire && !QFileInfo(chemin).isDir();
 }
 
-QString ecrireEntier(const QString& chemin, const QByteArray& octets, int langue) {
+QString ecrireEntier(const QString& chemin, const QByteArray& octets, int langue,
+                     Visibilite visibilite) {
     auto dire = [langue](const char* francais, const char* anglais) {
         return QString::fromUtf8(langue == langueAnglais ? anglais : francais);
     };
@@ -65,6 +67,11 @@ QString ecrireEntier(const QString& chemin, const QByteArray& octets, int langue
             return dire("ce fichier est protégé en écriture", "that file cannot be written to");
         if (!dossier.isWritable())
             return dire("ce dossier est protégé en écriture", "that folder cannot be written to");
+        return dire("le disque refuse l'écriture", "the disk refuses the write");
+    }
+    // The temporary copy takes the mode before the first byte: renamed, it keeps it.
+    if (visibilite == Visibilite::Privee && ::fchmod(fichier.handle(), S_IRUSR | S_IWUSR) != 0) {
+        fichier.cancelWriting();
         return dire("le disque refuse l'écriture", "the disk refuses the write");
     }
     // Written in one go by the program itself, which so hears why a write fails: QSaveFile

@@ -10,8 +10,10 @@ namespace lunespiral {
 
 // Writes `octets` to `chemin` whole or not at all. Empty when it is written, otherwise what
 // stood in the way, in language `langue` (1 French, 2 English), for the user: "the disk is
-// full".
-QString ecrireEntier(const QString& chemin, const QByteArray& octets, int langue);
+// full". A private file (the journal's notes) is readable by its owner only, as the journal.
+enum class Visibilite { Ordinaire, Privee };
+QString ecrireEntier(const QString& chemin, const QByteArray& octets, int langue,
+                     Visibilite visibilite = Visibilite::Ordinaire);
 
 // A name the disk cannot hold, with room for the seven characters that the temporary copy
 // written beside it adds.

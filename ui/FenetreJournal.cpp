@@ -485,7 +485,7 @@ void FenetreJournal::exporter() {
         Application::signalerErreur(e);
         return;
     }
-    const QString raison = ecrireEntier(chemin, json, langue_);
+    const QString raison = ecrireEntier(chemin, json, langue_, Visibilite::Privee);
     if (!raison.isEmpty()) {
         BoiteMessage::information(this, chainesJournal_.texte(Cle::msgExportEchoue)
                                             .arg(QDir::toNativeSeparators(chemin), raison));

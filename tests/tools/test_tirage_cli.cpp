@@ -455,6 +455,8 @@ TEST(ProgrammeTirage, TheJournalGivesBackWhatWasPrinted) {
     const QString fichierExport = maison.filePath("journal.json");
     e = executer("journal --exporter '" + fichierExport.toStdString() + "'");
     EXPECT_EQ(e.statut, 0) << e.sortie;
+    // The notes are private: the export is readable by its owner only, as the journal.
+    EXPECT_EQ(QFileInfo(fichierExport).permissions() & 0x0777, QFile::ReadUser | QFile::WriteUser);
     QFile exporte(fichierExport);
     ASSERT_TRUE(exporte.open(QIODevice::ReadOnly));
     const QJsonArray tout = QJsonDocument::fromJson(exporte.readAll()).array();

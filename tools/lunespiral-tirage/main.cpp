@@ -141,8 +141,9 @@ int commandeJournal(const ArgumentsTirage& a) {
     if (journal.avertissement()) return echecJournal(*journal.avertissement());
     try {
         if (!a.exporter.empty()) {
-            const QString erreur = ecrireEntier(QFile::decodeName(a.exporter.c_str()),
-                                                journal.exporterJson(), a.langue);
+            const QString erreur =
+                ecrireEntier(QFile::decodeName(a.exporter.c_str()), journal.exporterJson(),
+                             a.langue, Visibilite::Privee);
             if (erreur.isEmpty()) return 0;
             const std::string chemin = echapperControles(a.exporter);
             std::cerr << prefixe
