@@ -330,6 +330,8 @@ void FenetreJournal::remplirListe() {
             QStringList{dateDe(e), e.tirage >= 1 && e.tirage <= 3 ? tirages[e.tirage] : QString(),
                         cartes.join(QStringLiteral(", ")), debutDe(e.note)});
         ligne->setData(0, Qt::UserRole, e.id);
+        // Room above and below the text for the focus mark, drawn inside the chosen row.
+        ligne->setSizeHint(0, QSize(0, liste_->fontMetrics().height() + 8));
         ligne->setToolTip(2, cartes.join(QStringLiteral(", ")));
         lignes << ligne;
     }
