@@ -56,6 +56,10 @@ inline constexpr Mot titreNumeros{"Numéros de la chance", "Lucky numbers"};
 inline constexpr Mot cartesPersonnelles{"Tirage fait avec vos propres cartes",
                                         "Laid with your own cards"};
 inline constexpr Mot avecVosCartes{"avec vos propres cartes", "with your own cards"};
+// A kept reading opened in the other language keeps its texts as they were read; the bar says
+// in which language.
+inline constexpr Mot enFrancais{"en français", "in French"};
+inline constexpr Mot enAnglais{"en anglais", "in English"};
 
 inline constexpr Mot maisons[] = {{"Santé", "Health"},
                                   {"Amis", "Friends"},

@@ -809,6 +809,10 @@ void TfrmLunespiral::ouvrirLectureGardee(qint64 id) {
     // numbers, kept with it, come back with N or a double-click as on any reading.
     barre_->afficherInfo(chaines_.texte(Cle::lectureDuJournal)
                              .arg(FenetreJournal::dateGardee(*quandGardee_, langueDesNoms())));
+    // Kept in the other language, its texts stay as they were read: the bar says in which.
+    if (lecture.langue != chaines_.langue)
+        barre_->ajouterMention(
+            {}, chaines_.mot(lecture.langue == langueAnglais ? mots::enAnglais : mots::enFrancais));
     annonceur_->annoncer(barre_->informations()->text());
     annonceur_->dire();
 }
