@@ -5,9 +5,13 @@
 # output, and Orca with its debug log, whose "SPEECH OUTPUT:" lines are what it says. The
 # program starts after Orca; a language is chosen and a spread laid and read by keyboard only.
 #
-#   tools/ecouter-orca.sh [--relire LOGDIR] [croix|maisons|bohemiens|aide] [fr|en] [program]
-#   (default: croix fr build/bin/lunespiral; "aide" opens the help from the bar and reads its
-#   first lines with the arrow keys; --relire analyses the logs of an earlier run again)
+#   tools/ecouter-orca.sh [--relire LOGDIR] [croix|maisons|bohemiens|mescartes|aide|arcanes]
+#                         [fr|en] [program]
+#   (default: croix fr build/bin/lunespiral; "mescartes" lays the cross with the user's own
+#   cards, switched on from the chooser by keyboard; "aide" opens the help from the bar and reads
+#   its first lines with the arrow keys; "arcanes" opens the arcana with Ctrl+D, moves among the
+#   faces, opens one and reads its page by Tab; --relire analyses the logs of an earlier run
+#   again)
 #
 # Needs orca speech-dispatcher at-spi2-core python3-pyatspi xvfb openbox xdotool. Prints what
 # Orca said at each step, each card laid with whether its name was spoken, the share of the
@@ -18,6 +22,8 @@
 set -u
 if [ "${1:-}" = --relire ]; then relire=$2; shift 2; else relire=; fi
 tirage=${1:-croix}
+mescartes=0
+if [ "$tirage" = mescartes ]; then mescartes=1 tirage=croix; fi
 langue=${2:-fr}
 programme=$(realpath -m "${3:-build/bin/lunespiral}")
 [ -n "$relire" ] || [ -x "$programme" ] || { echo "no program at $programme" >&2; exit 2; }
@@ -86,7 +92,7 @@ for i, (h, quoi) in enumerate(etapes):
     for t in dit(h, fin):
         print('    ' + t)
 
-if tirage == 'aide':
+if tirage in ('aide', 'arcanes'):
     print('\nlogs: %s' % dossier)
     sys.exit(0)
 print('\n== Cards laid')
@@ -206,12 +212,21 @@ etape "langue"
 if [ "$langue" = en ]; then touches shift+Tab Return; else touches Return; fi
 sleep 3
 
-if [ "$tirage" = aide ]; then
-    # From the cross's emblem back along the bar to the help button, then line by line.
-    etape "aide"
-    touches shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab Return
-    sleep 2
-    touches Down Down Down Down Down Down
+if [ "$tirage" = aide ] || [ "$tirage" = arcanes ]; then
+    if [ "$tirage" = aide ]; then
+        # From the cross's emblem back along the bar to the help button, then line by line.
+        etape "aide"
+        touches shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab Return
+        sleep 2
+        touches Down Down Down Down Down Down
+    else
+        etape "arcanes"
+        touches ctrl+d
+        sleep 2
+        touches Right Right Return
+        sleep 1
+        touches Tab Tab Tab Tab Tab Tab
+    fi
     etape "fin"
     sleep 2
     kill -INT "$orca" 2>/dev/null
@@ -225,6 +240,11 @@ maisons) choix=(Right Return) n=10 ;;
 bohemiens) choix=(Right Right Return) n=4 ;;
 *) echo "unknown spread: $tirage" >&2; exit 2 ;;
 esac
+if [ "$mescartes" = 1 ]; then
+    # The switch comes after the three emblems; then back to the cross's.
+    etape "mescartes"
+    touches Tab Tab Tab space shift+Tab shift+Tab shift+Tab
+fi
 etape "choix"
 touches "${choix[@]}"
 for k in $(seq "$n"); do
