@@ -214,6 +214,7 @@ private:
 FenetreArcanes::FenetreArcanes(QWidget* principale, ServiceImages& images, const Chaines& chaines)
     : QDialog(principale), images_(images), chaines_(chaines) {
     setObjectName(QStringLiteral("frmArcanes"));
+    annonceur_ = new Annonceur(this);
     // A window of its own, kept in front of the main window; fixed in size, so without a
     // maximise button, and closed by its title bar, Escape or the usual close keys.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -258,7 +259,13 @@ void FenetreArcanes::creerFaces() {
         const Place p = placeDe(k);
         face->setGeometry(gauche + p.colonne * largeur, haut + p.rangee * hauteur, largeur,
                           hauteur);
-        connect(face, &QAbstractButton::clicked, this, [this, k] { choisir(k); });
+        connect(face, &QAbstractButton::clicked, this, [this, k] {
+            if (k == choisie_) return;
+            choisir(k);
+            // A screen reader hears the page that came: the card's title and what it means.
+            annonceur_->annoncer(titreCarte(k) + QStringLiteral(". ") +
+                                 versQString(pages_[k].general));
+        });
         face->naviguer = [this, k](int touche) { allerDepuis(k, touche); };
         faces_[k] = face;
         // Tab walks the faces in order, then the texts of the page.

@@ -4,6 +4,7 @@
 // Transient for the main window, which opens it from its bottom bar, the spread chooser, a laid
 // card's menu and a shortcut; made once with the main window, shown and hidden afterwards.
 
+#include "Annonceur.h"
 #include "Chaines.h"
 #include "PagesArcanes.h"
 #include "ServiceImages.h"
@@ -54,6 +55,7 @@ private:
     int choisie_ = 0;
     bool grandesFacesPreparees_ = false;
     Tab<QAbstractButton*, nbArcanes> faces_{};
+    Annonceur* annonceur_ = nullptr;
 };
 
 } // namespace lunespiral

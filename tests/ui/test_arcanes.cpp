@@ -113,10 +113,11 @@ private slots:
         QCOMPARE(w->carteChoisie(), 14);
 
         QStringList coupes;
-        // Each control within its parent, so that none is cut by an edge.
+        // Each control shown within its parent, so that none is cut by an edge.
         for (QWidget* e : w->findChildren<QWidget*>())
             if (!e->objectName().isEmpty() && !e->objectName().startsWith("qt_") &&
-                !e->isWindow() && !e->parentWidget()->rect().contains(e->geometry()))
+                !e->isHidden() && !e->isWindow() &&
+                !e->parentWidget()->rect().contains(e->geometry()))
                 coupes << e->objectName();
         auto tient = [&](const QLabel* e) {
             if (e->fontMetrics().horizontalAdvance(e->text()) > e->contentsRect().width())
