@@ -55,15 +55,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     }
     verifier(a.montrer == 0 && a.exporter.empty());
     verifier(a.note.empty() || a.garder);
+    // Chance needs its cards; a spread may be given its own, as many as it lays.
     if (a.commande == Commande::Chance) {
         verifier(a.cartes.size() == 4 || a.cartes.size() == 10);
-        for (std::size_t i = 0; i < a.cartes.size(); ++i) {
-            verifier(a.cartes[i] >= 1 && a.cartes[i] <= nbArcanes);
-            for (std::size_t j = 0; j < i; ++j) verifier(a.cartes[i] != a.cartes[j]);
-        }
     } else {
-        verifier(a.cartes.empty());
         verifier(a.tirage != TypeTirage::Aucun);
+        verifier(a.cartes.empty() ||
+                 a.cartes.size() == (a.tirage == TypeTirage::DixMaisons ? 10u : 4u));
+    }
+    for (std::size_t i = 0; i < a.cartes.size(); ++i) {
+        verifier(a.cartes[i] >= 1 && a.cartes[i] <= nbArcanes);
+        for (std::size_t j = 0; j < i; ++j) verifier(a.cartes[i] != a.cartes[j]);
     }
     return 0;
 }
