@@ -10,6 +10,7 @@
 #include "Langue.h"
 #include "Memo.h"
 #include "Panneau.h"
+#include "Rattachement.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -19,7 +20,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QShortcut>
 
 #include <algorithm>
 #include <functional>
@@ -215,16 +215,9 @@ FenetreArcanes::FenetreArcanes(QWidget* principale, ServiceImages& images, const
     : QDialog(principale), images_(images), chaines_(chaines) {
     setObjectName(QStringLiteral("frmArcanes"));
     annonceur_ = new Annonceur(this);
-    // A window of its own, kept in front of the main window; fixed in size, so without a
-    // maximise button, and closed by its title bar, Escape or the usual close keys.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_QuitOnClose, false);
-    setModal(false);
+    preparerFenetreVoisine(this);
     construireDesign();
     creerFaces();
-    connect(new QShortcut(QKeySequence::Close, this), &QShortcut::activated, this,
-            &QDialog::reject);
 }
 
 void FenetreArcanes::construireDesign() {

@@ -28,7 +28,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTimer>
@@ -112,13 +111,8 @@ FenetreJournal::FenetreJournal(QWidget* principale, const Chaines& chaines,
                                std::function<Journal&()> journal)
     : QDialog(principale), chaines_(chaines), journal_(std::move(journal)) {
     setObjectName(QStringLiteral("frmJournal"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_QuitOnClose, false);
-    setModal(false);
+    preparerFenetreVoisine(this);
     construireDesign();
-    connect(new QShortcut(QKeySequence::Close, this), &QShortcut::activated, this,
-            &FenetreJournal::reject);
 }
 
 void FenetreJournal::construireDesign() {

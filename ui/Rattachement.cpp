@@ -1,6 +1,8 @@
 #include "Rattachement.h"
 
+#include <QDialog>
 #include <QScreen>
+#include <QShortcut>
 #include <QWidget>
 #include <QWindow>
 
@@ -32,6 +34,15 @@ void rattacher(QWidget* fenetre, const QWidget* principale) {
                              std::max(libre.top(), libre.bottom() + 1 - cadre.height())));
     }
     fenetre->move(coin);
+}
+
+void preparerFenetreVoisine(QDialog* fenetre) {
+    fenetre->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowCloseButtonHint);
+    fenetre->setAttribute(Qt::WA_QuitOnClose, false);
+    fenetre->setModal(false);
+    QObject::connect(new QShortcut(QKeySequence::Close, fenetre), &QShortcut::activated, fenetre,
+                     &QDialog::reject);
 }
 
 } // namespace lunespiral

@@ -5,9 +5,11 @@
 #include "Chaines.h"
 #include "DescriptionTirage.h"
 #include "EtatTirage.h"
+#include "Globales.h"
 #include "ImageControle.h"
 #include "Memo.h"
 #include "Panneau.h"
+#include "Textes.h"
 #include "VueBohemiens.h"
 #include "VueCroix.h"
 #include "VueMaisons.h"
@@ -22,6 +24,14 @@ template <typename T> T* controle(const TfrmLunespiral* f, const QString& nom) {
     T* w = f->findChild<T*>(nom);
     if (!w) qFatal("no control %s", qPrintable(nom));
     return w;
+}
+
+// The language chosen as on the welcome window: its texts loaded from `repertoire`, the window's
+// captions in it.
+inline void choisirLangue(TfrmLunespiral* f, int l, const std::string& repertoire) {
+    langue = l;
+    Textes::communs().chargerTextes(l, repertoire);
+    f->AppliquerLangue(chainesDe(l));
 }
 
 inline ImageControle* carteTalon(const TfrmLunespiral* f, int d) {

@@ -37,16 +37,10 @@ class TestJournal : public QObject {
     QStringList boites_;
 
     template <typename T = QWidget> T* c(const char* nom) const {
-        T* w = f_->findChild<T*>(QString::fromLatin1(nom));
-        if (!w) qFatal("no control %s", nom);
-        return w;
+        return controle<T>(f_, QString::fromLatin1(nom));
     }
 
-    void choisirLangue(int l) {
-        langue = l;
-        Textes::communs().chargerTextes(l, REPERTOIRE_DONNEES_CONSTRUITES);
-        f_->AppliquerLangue(chainesDe(l));
-    }
+    void choisirLangue(int l) { acces::choisirLangue(f_, l, REPERTOIRE_DONNEES_CONSTRUITES); }
 
     void poser(TypeTirage type) {
         if (!c("panelSelectionTirage")->isVisible()) {
