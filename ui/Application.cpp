@@ -2,9 +2,11 @@
 
 #include "BoiteMessage.h"
 #include "Erreurs.h"
+#include "Rattachement.h"
 #include "StyleFocus.h"
 
 #include <QSettings>
+#include <QWidget>
 
 namespace lunespiral {
 
@@ -23,6 +25,10 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
 }
 
 bool Application::notify(QObject* destinataire, QEvent* evenement) {
+    if (evenement->type() == QEvent::Show && destinataire->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(destinataire);
+        if (widget->isWindow()) garderTailleFixe(widget);
+    }
     try {
         return QApplication::notify(destinataire, evenement);
     } catch (const ErreurProgramme& e) {

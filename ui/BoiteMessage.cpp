@@ -3,9 +3,12 @@
 #include "Globales.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace lunespiral {
 
@@ -67,7 +70,14 @@ bool BoiteMessage::montrer(QWidget* parent, const QString& texte, bool ouiNon) {
         QFont gras = boite.font();
         gras.setBold(true);
         const QFontMetrics mesure(gras);
-        const int largeur = mesure.horizontalAdvance(titre) * 5 / 4 + 6 * mesure.height();
+        int largeur = mesure.horizontalAdvance(titre) * 5 / 4 + 6 * mesure.height();
+        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+            // Qt draws the title bar itself there: the title in 14-pixel type, centred on the
+            // whole width and cut where its three buttons begin, 80 pixels from the right.
+            QFont barre = boite.font();
+            barre.setPixelSize(14);
+            largeur = std::max(largeur, QFontMetrics(barre).horizontalAdvance(titre) + 180);
+        }
         grille->addItem(new QSpacerItem(largeur, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                         grille->rowCount(), 0, 1, grille->columnCount());
     }

@@ -58,7 +58,7 @@ DialogueGarder::DialogueGarder(QWidget* parent, const Chaines& chaines) : QDialo
     setTabOrder(garder, annuler);
 
     const QScreen* ecran = QGuiApplication::primaryScreen();
-    const QSize disponible = ecran ? ecran->availableSize() : QSize(800, 600);
+    const QSize disponible = zoneLibre(ecran).size();
     mettreAEchelle(this, echelleUnique(disponible, ecran ? ecran->logicalDotsPerInch() : 96.0,
                                        QSize(800, 575)));
     setFixedSize(size());

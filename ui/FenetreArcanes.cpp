@@ -227,7 +227,7 @@ void FenetreArcanes::construireDesign() {
     construireControles(this, design);
 
     const QScreen* ecran = QGuiApplication::primaryScreen();
-    const QSize disponible = ecran ? ecran->availableSize() : QSize(800, 600);
+    const QSize disponible = zoneLibre(ecran).size();
     mettreAEchelle(this, echelleUnique(disponible, ecran ? ecran->logicalDotsPerInch() : 96.0,
                                        tailleAvecCadre));
     setFixedSize(size());

@@ -1,14 +1,27 @@
 #include "Rattachement.h"
 
 #include <QDialog>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
 
 namespace lunespiral {
+
+QRect zoneLibre(const QScreen* ecran) {
+    if (!ecran) return QRect(0, 0, 800, 600);
+    QRect zone = ecran->availableGeometry();
+    if (zone == ecran->geometry() &&
+        QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        zone.setTop(zone.top() + std::min(48, zone.height() / 8));
+    return zone;
+}
 
 void rattacher(QWidget* fenetre, const QWidget* principale) {
     const QWidget* proprietaire = principale ? principale->window() : nullptr;
@@ -21,7 +34,7 @@ void rattacher(QWidget* fenetre, const QWidget* principale) {
         natif->setTransientParent(proprietaire ? proprietaire->windowHandle() : nullptr);
 
     const QScreen* ecran = proprietaire ? proprietaire->screen() : fenetre->screen();
-    const QRect libre = ecran ? ecran->availableGeometry() : QRect();
+    const QRect libre = ecran ? zoneLibre(ecran) : QRect();
     const QPoint centre = proprietaire ? proprietaire->frameGeometry().center() : libre.center();
     // The frame the window manager adds is known once the window has been shown; until then
     // the window's own size stands for it.
@@ -43,6 +56,56 @@ void preparerFenetreVoisine(QDialog* fenetre) {
     fenetre->setModal(false);
     QObject::connect(new QShortcut(QKeySequence::Close, fenetre), &QShortcut::activated, fenetre,
                      &QDialog::reject);
+}
+
+namespace {
+
+constexpr Qt::WindowStates plein = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+// Watches one native window: its state changes asked for (the signal, at once) and those the
+// compositor has granted (a spontaneous event, later).
+class GardeTailleFixe : public QObject {
+public:
+    GardeTailleFixe(QWidget* fenetre, QWindow* natif) : QObject(natif), fenetre_(fenetre) {
+        natif->installEventFilter(this);
+        connect(natif, &QWindow::windowStateChanged, this, [this](Qt::WindowState etat) {
+            // Asked for and not granted yet: the compositor's answer must find no limit.
+            if (!(etat & plein) || !fenetre_ || tailleFixe_.isValid()) return;
+            if (fenetre_->minimumSize() != fenetre_->maximumSize()) return;
+            tailleFixe_ = fenetre_->minimumSize();
+            fenetre_->setMinimumSize(0, 0);
+            fenetre_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        });
+    }
+
+    bool eventFilter(QObject* objet, QEvent* evenement) override {
+        if (evenement->type() != QEvent::WindowStateChange || !evenement->spontaneous() ||
+            !tailleFixe_.isValid())
+            return false;
+        auto* natif = static_cast<QWindow*>(objet);
+        if (natif->windowStates() & plein) {
+            // Granted: the window now has the screen's size and may be asked back.
+            QTimer::singleShot(0, natif, [natif] { natif->setWindowStates(Qt::WindowNoState); });
+        } else if (fenetre_) {
+            // Back at its own size: the limits again.
+            fenetre_->setFixedSize(tailleFixe_);
+            tailleFixe_ = QSize();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> fenetre_;
+    QSize tailleFixe_; // valid while the limits are lifted
+};
+
+} // namespace
+
+void garderTailleFixe(QWidget* fenetre) {
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
+    QWindow* natif = fenetre->windowHandle();
+    if (!natif || natif->findChild<GardeTailleFixe*>(QString(), Qt::FindDirectChildrenOnly)) return;
+    new GardeTailleFixe(fenetre, natif);
 }
 
 } // namespace lunespiral

@@ -124,7 +124,7 @@ void VisionneuseAide::ouvrir(const QString& fichier, QWidget* parent) {
         if (!dimensionnee_) {
             dimensionnee_ = true;
             const QScreen* ecran = principale ? principale->screen() : screen();
-            const QRect libre = ecran ? ecran->availableGeometry() : QRect(0, 0, 800, 600);
+            const QRect libre = zoneLibre(ecran);
             resize(std::min(libre.width() * 9 / 10, std::max(libre.width() / 2, 640)),
                    std::min(libre.height() * 9 / 10, std::max(libre.height() * 4 / 5, 480)));
         }
