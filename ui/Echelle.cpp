@@ -43,6 +43,18 @@ void bornerResolutionImposee() {
     const double facteur = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&nombre);
     if (nombre && facteur > 0)
         qputenv("QT_SCALE_FACTOR", QByteArray::number(std::clamp(facteur, 0.5, 4.0)));
+    // And for the factors given screen by screen, "1.5" or "HDMI-1=1.5", separated by ';'.
+    if (!qEnvironmentVariableIsEmpty("QT_SCREEN_SCALE_FACTORS")) {
+        QByteArrayList bornes;
+        for (QByteArray entree : qgetenv("QT_SCREEN_SCALE_FACTORS").split(';')) {
+            const qsizetype egal = entree.lastIndexOf('=');
+            const double f = entree.mid(egal + 1).toDouble(&nombre);
+            if (nombre && f > 0)
+                entree = entree.left(egal + 1) + QByteArray::number(std::clamp(f, 0.5, 4.0));
+            bornes << entree;
+        }
+        qputenv("QT_SCREEN_SCALE_FACTORS", bornes.join(';'));
+    }
 }
 
 namespace {

@@ -839,7 +839,8 @@ private slots:
         for (const char* ecran : {"800x600", "1920x1080"})
             for (const char* variable :
                  {"QT_FONT_DPI=1", "QT_FONT_DPI=10", "QT_FONT_DPI=96", "QT_FONT_DPI=100000",
-                  "QT_SCALE_FACTOR=0.1", "QT_SCALE_FACTOR=100"})
+                  "QT_SCALE_FACTOR=0.1", "QT_SCALE_FACTOR=100", "QT_SCREEN_SCALE_FACTORS=0.1",
+                  "QT_SCREEN_SCALE_FACTORS=s=100"})
                 QTest::addRow("%s on %s", variable, ecran)
                     << "echelle" << QString::fromLatin1(ecran) << QByteArray(variable)
                     << QStringList();
@@ -885,11 +886,18 @@ private slots:
             if (serveur->affichage < 0) QSKIP("Xvfb is needed for a real display");
         }
         QByteArrayList environnement;
-        const QByteArrayList remplacees{
-            "DISPLAY=",         "WAYLAND_DISPLAY=", "DBUS_SESSION_BUS_ADDRESS=",
-            "XDG_RUNTIME_DIR=", "QT_QPA_PLATFORM=", "QT_FONT_DPI=",
-            "QT_SCALE_FACTOR=", "XDG_CONFIG_HOME=", "HOME=",
-            "LD_PRELOAD=",      "ASAN_OPTIONS="};
+        const QByteArrayList remplacees{"DISPLAY=",
+                                        "WAYLAND_DISPLAY=",
+                                        "DBUS_SESSION_BUS_ADDRESS=",
+                                        "XDG_RUNTIME_DIR=",
+                                        "QT_QPA_PLATFORM=",
+                                        "QT_FONT_DPI=",
+                                        "QT_SCALE_FACTOR=",
+                                        "QT_SCREEN_SCALE_FACTORS=",
+                                        "XDG_CONFIG_HOME=",
+                                        "HOME=",
+                                        "LD_PRELOAD=",
+                                        "ASAN_OPTIONS="};
         for (char** v = environ; *v; ++v)
             if (std::none_of(remplacees.begin(), remplacees.end(),
                              [v](const QByteArray& nom) { return QByteArray(*v).startsWith(nom); }))
