@@ -216,7 +216,9 @@ TEST(ProgrammeTirage, AReadingFromARealDeck) {
     // The given cards are laid; the synthesis follows the usual rule; the rest is drawn.
     auto e = executer(avecDonnees("--graine 5 --json --cartes 3,7,12,20 croix"));
     EXPECT_EQ(e.statut, 0) << e.sortie;
-    EXPECT_NE(e.sortie.find("\"cartes\":[3,7,12,20,6]"), std::string::npos) << e.sortie;
+    EXPECT_NE(e.sortie.find("\"graine\":5,\"cartesPersonnelles\":true,\"cartes\":[3,7,12,20,6]"),
+              std::string::npos)
+        << e.sortie;
     EXPECT_NE(e.sortie.find("\"synthesePresent\":\"Pp 3-7\""), std::string::npos) << e.sortie;
     e = executer(avecDonnees("--graine 5 --json --cartes 22,21,20,19,18,17,16,15,14,13 maisons"));
     EXPECT_NE(e.sortie.find("\"cartes\":[22,21,20,19,18,17,16,15,14,13]"), std::string::npos)

@@ -174,6 +174,8 @@ std::string lectureJson(const EtatTirage& etat, std::optional<std::uint32_t> gra
     const Lecture& lecture = etat.lecture();
     std::string s = "{\"tirage\":\"" + std::string(d.identifiant) + "\"";
     if (graine) s += ",\"graine\":" + std::to_string(*graine);
+    // Said only of a reading laid with one's own cards, as the text says it only then.
+    if (lecture.cartesPersonnelles) s += ",\"cartesPersonnelles\":true";
     for (const ChampTirage& c : d.champs) {
         const std::vector<int> valeurs = c.lire(lecture.tirage);
         s += ",\"" + std::string(c.nom) + "\":";
