@@ -258,11 +258,12 @@ etape "lecture"
 if [ "$tirage" = croix ]; then
     touches $(printf 'Tab %.0s' $(seq 16))
 else
-    # The text on show, then each laid card in turn, chosen with Enter.
+    # The text on show, then each laid card in turn (Tab goes in the order of the places, the
+    # arrows by where the cards lie), chosen with Enter.
     touches Tab
     for _ in $(seq $((n - 1))); do
         etape "autre"
-        touches Right Return
+        touches Tab Return
     done
 fi
 

@@ -137,13 +137,17 @@ void VueCroix::poserTextes() {
 }
 
 void VueCroix::terminer(const std::function<void()>& avantLesTextes) {
+    // Texts still to write (one's own cards: composed as the last card went down) are written
+    // while their boxes are hidden, as those of a drawn reading are. Written once shown and
+    // focused, they reached screen readers as changes to the text just focused, and the
+    // announcement of the completed spread was cut short.
+    poserTextes();
     controle<Panneau>("panelPhraseGlobale")->show();
     controle<Memo>("superMemoPresent")->show();
     controle<Panneau>("SuperPanelPresent")->show();
     controle<Memo>("superMemoFutur")->show();
     controle<Panneau>("SuperPanelFutur")->show();
     if (avantLesTextes) avantLesTextes();
-    poserTextes();
 }
 
 void VueCroix::effacer() {
