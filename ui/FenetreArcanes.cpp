@@ -108,6 +108,8 @@ public:
 
     // What the arrow keys, Home and End ask for; the window decides where they lead.
     std::function<void(int touche)> naviguer;
+    // Called as the face takes the focus.
+    std::function<void()> focalisee;
 
     void setChoisie(bool choisie) {
         if (choisie == choisie_) return;
@@ -176,6 +178,7 @@ protected:
             focusClavier_ = e->reason() == Qt::TabFocusReason ||
                             e->reason() == Qt::BacktabFocusReason ||
                             e->reason() == Qt::ShortcutFocusReason;
+        if (focalisee) focalisee();
         QAbstractButton::focusInEvent(e);
     }
     void focusOutEvent(QFocusEvent* e) override {
@@ -260,11 +263,12 @@ void FenetreArcanes::creerFaces() {
                                  versQString(pages_[k].general));
         });
         face->naviguer = [this, k](int touche) { allerDepuis(k, touche); };
+        face->focalisee = [this, k] { arreterTabulationSur(k); };
         faces_[k] = face;
-        // Tab walks the faces in order, then the texts of the page.
         if (precedent) setTabOrder(precedent, face);
         precedent = face;
     }
+    arreterTabulationSur(1);
     for (const Rubrique& r : rubriques) {
         QWidget* memo = findChild<QWidget*>(QString::fromLatin1(r.memo));
         setTabOrder(precedent, memo);
@@ -375,6 +379,13 @@ void FenetreArcanes::choisir(int carte) {
     for (const Rubrique& r : rubriques)
         findChild<Memo*>(QString::fromLatin1(r.memo))
             ->setTexte(versQString(r.domaine == 0 ? page.general : page.domaines[r.domaine]));
+}
+
+void FenetreArcanes::arreterTabulationSur(int carte) {
+    // Tab stops at one face, the one the keyboard was last on: the arrows move among the faces,
+    // and Tab goes on to the page's texts rather than through all 22 faces first.
+    for (int k = 1; k <= nbArcanes; ++k)
+        faces_[k]->setFocusPolicy(k == carte ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void FenetreArcanes::allerDepuis(int carte, int touche) {

@@ -46,6 +46,7 @@ private:
     void appliquerLangue();
     // The arrow keys walk the grid of faces as it is laid out.
     void allerDepuis(int carte, int touche);
+    void arreterTabulationSur(int carte);
 
     ServiceImages& images_;
     const Chaines& chaines_;

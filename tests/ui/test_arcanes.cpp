@@ -190,14 +190,17 @@ private slots:
         QCOMPARE(face(11)->accessibleDescription(), QString());
         touche(Qt::Key_Home);
         QCOMPARE(QApplication::focusWidget(), face(1));
-        // Tab goes from the last face to the texts, whose heading shows where the keyboard is.
-        face(22)->setFocus(Qt::TabFocusReason);
+        // Tab goes from the face the keyboard is on to the texts, whose heading shows where the
+        // keyboard is, and Shift+Tab back to that face: not through the 21 others.
         touche(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), c<Memo>(QStringLiteral("memoGeneral")));
         QCOMPARE(c<Panneau>(QStringLiteral("panelTitreGeneral"))->couleur(), QColor(Qt::yellow));
         touche(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), c<Memo>(QStringLiteral("memoProjets")));
         QVERIFY(c<Panneau>(QStringLiteral("panelTitreGeneral"))->couleur() != QColor(Qt::yellow));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), face(1));
 
         QAccessibleInterface* lecteur = QAccessible::queryAccessibleInterface(face(3));
         lecteur->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
