@@ -168,8 +168,21 @@ private slots:
         QCOMPARE(optionsChance(), (OptionsChance{1, 6, 1, 49}));
     }
 
-    // Each test starts from the spread chooser (once the window is up), with no box waiting.
-    void init() { boites_.clear(); }
+    // Each test starts from the spread chooser of the window up in French, with no box
+    // waiting, whichever ran before it (or none): but the first three, which see the window
+    // made, its French strings and its coming up.
+    void init() {
+        boites_.clear();
+        const QByteArray fonction = QTest::currentTestFunction();
+        if (fonction == "creationALaTailleDuDesign" || fonction == "chainesFrancaises") return;
+        if (langue != langueFrancais) choisirLangue(langueFrancais);
+        if (fonction == "demarrage") return;
+        if (!f_->isVisible()) {
+            f_->timerDebut()->start();
+            QTRY_VERIFY(f_->isVisible());
+        }
+        nouveauTirage();
+    }
     void cleanup() {
         BoiteMessage::reponsesSuivantes({});
         if (f_->isVisible()) nouveauTirage();
