@@ -90,14 +90,13 @@ Fenetres demarrer() {
     Fenetres f;
     f.session = new Session;
     f.session->localeUtilisateur = QLocale();
-    f.splash = frmSplash = new TfrmSplash(*f.session);
+    f.splash = new TfrmSplash(*f.session);
     f.etat = new EtatTirage;
     const Collaborateurs collaborateurs{
         *f.etat,         Hasard::commun(),          Textes::communs(),
         optionsChance(), ServiceImages::instance(), *f.session};
-    f.principale = frmLunespiral =
-        new TfrmLunespiral(collaborateurs, nullptr, TfrmLunespiral::Creation::Differee);
-    f.dialogue = frmConfigurationChance = new TfrmConfigurationChance(*f.session);
+    f.principale = new TfrmLunespiral(collaborateurs, nullptr, TfrmLunespiral::Creation::Differee);
+    f.dialogue = new TfrmConfigurationChance(*f.session);
 
     new PreparationApresPeinture(f.splash, f.principale);
 
@@ -129,9 +128,6 @@ void detruire(Fenetres& f) {
     delete f.splash;
     delete f.etat;
     delete f.session;
-    frmConfigurationChance = nullptr;
-    frmLunespiral = nullptr;
-    frmSplash = nullptr;
     f = {};
 }
 

@@ -18,9 +18,9 @@ inline QString titreDuProgramme() {
 }
 
 struct Session {
-    QString repertoire;                       // ends with a separator; empty when not found
+    QString repertoire;                         // ends with a separator; empty when not found
     QString cleReglages = cleRegistreParDefaut; // "Software\Ludicorium\LUNESPIRAL 2000\"
-    int langue = 0;                           // 0 until chosen, then 1 French or 2 English
+    int langue = 0;                             // 0 until chosen, then 1 French or 2 English
     // The user's own locale, kept when the language chosen becomes the application's: where the
     // user lives (the paper a reading is printed on) does not change with the language. Unset,
     // the application's.

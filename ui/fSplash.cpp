@@ -70,15 +70,12 @@ const Controle design[] = {
 TfrmSplash::TfrmSplash(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
     setObjectName(QStringLiteral("frmSplash"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    frmSplash = this;
     construireDesign();
     FormCreate();
     show();
 }
 
-TfrmSplash::~TfrmSplash() {
-    if (frmSplash == this) frmSplash = nullptr;
-}
+TfrmSplash::~TfrmSplash() = default;
 
 void TfrmSplash::construireDesign() {
     setGeometry(0, 0, 455, 304);

@@ -59,6 +59,4 @@ private:
     bool finDuProgramme_ = false;
 };
 
-inline TfrmSplash* frmSplash = nullptr;
-
 } // namespace lunespiral

@@ -98,14 +98,11 @@ TfrmConfigurationChance::TfrmConfigurationChance(const Session& session, QWidget
                    Qt::WindowCloseButtonHint);
     // Only the splash, the primary window, ends the program when it closes.
     setAttribute(Qt::WA_QuitOnClose, false);
-    frmConfigurationChance = this;
     construireDesign();
     FormCreate();
 }
 
-TfrmConfigurationChance::~TfrmConfigurationChance() {
-    if (frmConfigurationChance == this) frmConfigurationChance = nullptr;
-}
+TfrmConfigurationChance::~TfrmConfigurationChance() = default;
 
 void TfrmConfigurationChance::construireDesign() {
     setGeometry(0, 0, 437, 145);

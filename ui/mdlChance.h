@@ -71,6 +71,4 @@ private:
     QPushButton* Button1_ = nullptr;
 };
 
-inline TfrmConfigurationChance* frmConfigurationChance = nullptr;
-
 } // namespace lunespiral

@@ -75,7 +75,6 @@ TfrmLunespiral::TfrmLunespiral(const Collaborateurs& collaborateurs, QWidget* pa
       images_(collaborateurs.images), session_(collaborateurs.session) {
     setObjectName(QStringLiteral("frmLunespiral"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    frmLunespiral = this;
     timerDebut_ = new QTimer(this);
     timerDebut_->setObjectName(QStringLiteral("timerDebut"));
     timerDebut_->setSingleShot(true);

@@ -191,6 +191,4 @@ private:
     QPushButton* boutonReprendre_ = nullptr;
 };
 
-inline TfrmLunespiral* frmLunespiral = nullptr;
-
 } // namespace lunespiral

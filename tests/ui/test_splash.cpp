@@ -41,7 +41,6 @@ private slots:
 
     void controlesEtLegendes() {
         TfrmSplash s(session_);
-        QCOMPARE(frmSplash, &s);
         QStringList noms;
         for (QWidget* w : s.findChildren<QWidget*>())
             if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_"))
