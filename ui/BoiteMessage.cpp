@@ -1,6 +1,7 @@
 #include "BoiteMessage.h"
 
-#include "Globales.h"
+#include "Langue.h"
+#include "Session.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -36,15 +37,15 @@ bool BoiteMessage::reponsesEnAttente() {
     return !reponses().empty();
 }
 
-bool BoiteMessage::question(QWidget* parent, const QString& texte) {
-    return montrer(parent, texte, true);
+bool BoiteMessage::question(QWidget* parent, const QString& texte, int langue) {
+    return montrer(parent, texte, true, langue);
 }
 
 void BoiteMessage::information(QWidget* parent, const QString& texte) {
-    montrer(parent, texte, false);
+    montrer(parent, texte, false, langueAucune); // "OK" in either language
 }
 
-bool BoiteMessage::montrer(QWidget* parent, const QString& texte, bool ouiNon) {
+bool BoiteMessage::montrer(QWidget* parent, const QString& texte, bool ouiNon, int langue) {
     if (observateur()) observateur()(texte);
     if (!reponses().empty()) {
         const bool r = reponses().front();
@@ -58,8 +59,7 @@ bool BoiteMessage::montrer(QWidget* parent, const QString& texte, bool ouiNon) {
     if (proprietaire && !proprietaire->isEnabled()) proprietaire = QApplication::activeWindow();
     if (proprietaire && (!proprietaire->isEnabled() || !proprietaire->isVisible()))
         proprietaire = nullptr;
-    const QString titre =
-        titreProgramme.isEmpty() ? QStringLiteral("LUNESPIRAL 2000") : titreProgramme;
+    const QString titre = titreDuProgramme();
     QMessageBox boite(QMessageBox::NoIcon, titre, texte, QMessageBox::NoButton, proprietaire);
     // Of a fixed size: its close button only (the answer of Escape), never a maximise button.
     boite.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -81,7 +81,7 @@ bool BoiteMessage::montrer(QWidget* parent, const QString& texte, bool ouiNon) {
         grille->addItem(new QSpacerItem(largeur, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                         grille->rowCount(), 0, 1, grille->columnCount());
     }
-    const bool francais = langue != 2;
+    const bool francais = langue != langueAnglais;
     if (ouiNon) {
         boite.addButton(francais ? QStringLiteral("Oui") : QStringLiteral("Yes"),
                         QMessageBox::YesRole);

@@ -226,7 +226,6 @@ Chaines chainesDe(int langue) {
     c.langue = langue;
     c.msgQuitter = c.texte(Cle::msgQuitter);
     c.msgAuRevoir = c.texte(Cle::msgAuRevoir);
-    c.fichierAide = repertoireProgramme + c.texte(Cle::nomFichierAide);
     c.motArcane = c.texte(Cle::motArcane);
     c.motPsyche = c.texte(Cle::motPsyche);
     c.msgAbandon = c.texte(Cle::msgAbandon);

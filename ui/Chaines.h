@@ -107,7 +107,6 @@ struct Chaines {
     QString motArcane;
     QString motPsyche;
     QString titreNumerosChance;
-    QString fichierAide; // the application's help file, in the program's directory
 
     // Any string of the table.
     QString texte(Cle cle) const;

@@ -5,6 +5,7 @@
 #include "Langue.h"
 #include "OptionsChance.h"
 #include "ServiceImages.h"
+#include "Session.h"
 #include "fSplash.h"
 #include "mdlChance.h"
 #include "spiral.h"
@@ -65,7 +66,6 @@ private:
 void traduireQt(int code) {
     // The language the program speaks is the application's: screen readers are told it (they
     // read French with a French voice), and Qt's locale-aware texts follow it.
-    if (!localeUtilisateur) localeUtilisateur = QLocale();
     QLocale::setDefault(QLocale(code == langueFrancais ? QLocale::French : QLocale::English));
     // Qt's own dialogs (the file and print dialogs where the desktop has none of its own) speak
     // the language chosen, not English. Without Qt's translations installed they stay English.
@@ -85,21 +85,18 @@ Fenetres demarrer() {
     // last visible window does.
     QGuiApplication::setQuitOnLastWindowClosed(false);
 
-    const QScreen* ecran = QGuiApplication::primaryScreen();
-    const QSize taille = ecran ? ecran->size() : QSize(800, 600);
-    echelleX = taille.width() * 0.00125;
-    echelleY = taille.height() * (1.0 / 600);
-
-    // The order matters: the splash sets where the program lives and its settings key, which
-    // the main window's creation uses to load the lucky-number options.
+    // The order matters: the splash finds where the program lives, which the main window
+    // reads its texts from. The user's locale is taken before the language chosen replaces it.
     Fenetres f;
-    f.splash = frmSplash = new TfrmSplash;
+    f.session = new Session;
+    f.session->localeUtilisateur = QLocale();
+    f.splash = new TfrmSplash(*f.session);
     f.etat = new EtatTirage;
-    const Collaborateurs collaborateurs{*f.etat, Hasard::commun(), Textes::communs(),
-                                        optionsChance(), ServiceImages::instance()};
-    f.principale = frmLunespiral =
-        new TfrmLunespiral(collaborateurs, nullptr, TfrmLunespiral::Creation::Differee);
-    f.dialogue = frmConfigurationChance = new TfrmConfigurationChance;
+    const Collaborateurs collaborateurs{
+        *f.etat,         Hasard::commun(),          Textes::communs(),
+        optionsChance(), ServiceImages::instance(), *f.session};
+    f.principale = new TfrmLunespiral(collaborateurs, nullptr, TfrmLunespiral::Creation::Differee);
+    f.dialogue = new TfrmConfigurationChance(*f.session);
 
     new PreparationApresPeinture(f.splash, f.principale);
 
@@ -108,9 +105,10 @@ Fenetres demarrer() {
     TfrmConfigurationChance* dialogue = f.dialogue;
     splash->setFenetrePrincipale(principale);
     splash->setTimerDebut(principale->timerDebut());
-    splash->appliquerLangue = [principale] {
-        traduireQt(langue);
-        principale->AppliquerLangue(chainesDe(langue));
+    Session* session = f.session;
+    splash->appliquerLangue = [principale, session] {
+        traduireQt(session->langue);
+        principale->AppliquerLangue(chainesDe(session->langue));
     };
     dialogue->setFenetrePrincipale(principale);
     dialogue->setLecture(f.etat);
@@ -129,9 +127,7 @@ void detruire(Fenetres& f) {
     delete f.principale;
     delete f.splash;
     delete f.etat;
-    frmConfigurationChance = nullptr;
-    frmLunespiral = nullptr;
-    frmSplash = nullptr;
+    delete f.session;
     f = {};
 }
 

@@ -8,12 +8,14 @@ class TfrmSplash;
 class TfrmLunespiral;
 class TfrmConfigurationChance;
 class EtatTirage;
+struct Session;
 
 struct Fenetres {
     TfrmSplash* splash = nullptr;
     TfrmLunespiral* principale = nullptr;
     TfrmConfigurationChance* dialogue = nullptr;
     EtatTirage* etat = nullptr; // the reading, owned here and shown by the main window
+    Session* session = nullptr; // what start-up decides for the run, owned here
 };
 
 // Needs the application object. The program ends when the splash, the primary window, closes.

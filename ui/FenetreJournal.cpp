@@ -439,7 +439,8 @@ void FenetreJournal::supprimerChoisie() {
                                      [id](const EntreeJournal& e) { return e.id == id; });
     if (entree == entrees_.end()) return;
     if (!BoiteMessage::question(
-            this, chainesJournal_.texte(Cle::msgSupprimerLecture).arg(dateDe(*entree))))
+            this, chainesJournal_.texte(Cle::msgSupprimerLecture).arg(dateDe(*entree)),
+            chainesJournal_.langue))
         return;
     const int rang = liste_->indexOfTopLevelItem(liste_->currentItem());
     try {

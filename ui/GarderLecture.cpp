@@ -6,6 +6,7 @@
 #include "EcrireEntier.h"
 #include "Globales.h"
 #include "Langue.h"
+#include "Session.h"
 
 #include <QBuffer>
 #include <QContextMenuEvent>
@@ -89,7 +90,8 @@ public:
             !BoiteMessage::question(this,
                                     tr2(lecture_, "« %1 » existe déjà. Voulez-vous le remplacer ?",
                                         "“%1” already exists. Do you want to replace it?")
-                                        .arg(QFileInfo(tape).fileName())))
+                                        .arg(QFileInfo(tape).fileName()),
+                                    lecture_.langue))
             return;
         tape_ = tape;
         QDialog::accept();
@@ -102,8 +104,9 @@ private:
 
 } // namespace
 
-GarderLecture::GarderLecture(QWidget* fenetre, Source lecture, std::function<void()> copier)
-    : QObject(fenetre), fenetre_(fenetre), lecture_(std::move(lecture)),
+GarderLecture::GarderLecture(QWidget* fenetre, const Session& session, Source lecture,
+                             std::function<void()> copier)
+    : QObject(fenetre), fenetre_(fenetre), session_(session), lecture_(std::move(lecture)),
       copier_(std::move(copier)) {
     // A right click or the Menu key anywhere on the window reaches it here, from whichever
     // control was under the mouse or had the focus: none of them has a menu of its own.
@@ -171,8 +174,7 @@ void GarderLecture::imprimer() {
     // The page is laid out from the paper's corner, with margins wider than any printer's.
     imprimante.setFullPage(true);
     imprimante.setPageOrientation(QPageLayout::Portrait);
-    if (QPrinterInfo::defaultPrinter().isNull())
-        imprimante.setPageSize(taillePapier(localeUtilisateur.value_or(QLocale())));
+    if (QPrinterInfo::defaultPrinter().isNull()) imprimante.setPageSize(papier());
     // The job's name in the print queue, and the file's that printing to a file proposes.
     imprimante.setDocName(QFileInfo(nomPropose(*lecture, quand)).completeBaseName());
     imprimante.setCreator(QStringLiteral("Lunespiral"));
@@ -230,13 +232,13 @@ void GarderLecture::enregistrerPdf() {
     QString erreur;
     {
         const Occupe occupe;
-        erreur = ecrirePdf(*lecture, chemin);
+        erreur = ecrirePdf(*lecture, chemin, papier());
     }
     if (!erreur.isEmpty()) BoiteMessage::information(fenetre_, erreur);
 }
 
-QString GarderLecture::ecrirePdf(const LectureImprimee& lecture, const QString& chemin) {
-    return ecrirePdf(lecture, chemin, taillePapier(localeUtilisateur.value_or(QLocale())));
+QPageSize GarderLecture::papier() const {
+    return taillePapier(session_.localeUtilisateur.value_or(QLocale()));
 }
 
 QString GarderLecture::ecrirePdf(const LectureImprimee& lecture, const QString& chemin,

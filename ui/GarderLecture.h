@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QPageSize>
 #include <QPoint>
 
 #include <functional>
@@ -17,6 +18,8 @@ class QWidget;
 
 namespace lunespiral {
 
+struct Session;
+
 class GarderLecture : public QObject {
     Q_OBJECT
 public:
@@ -24,7 +27,9 @@ public:
     using Source = std::function<std::optional<LectureImprimee>(const QDateTime& quand)>;
 
     // Offers the menu on `fenetre` (right click, Menu key); `copier` copies the reading as text.
-    GarderLecture(QWidget* fenetre, Source lecture, std::function<void()> copier);
+    // The paper is that of the user's locale in `session`.
+    GarderLecture(QWidget* fenetre, const Session& session, Source lecture,
+                  std::function<void()> copier);
 
     void imprimer();
     void enregistrerPdf();
@@ -39,11 +44,9 @@ public:
     // The menu keeps the reading in the journal too, with this.
     std::function<void()> garderDansJournal;
 
-    // Writes the reading as a PDF file at `chemin`, on paper of the locale's size (or
-    // `papier`), whole or not at all: a file already there stays as it was, and only a regular
-    // file is ever replaced. Empty when it is written, otherwise what stood in the way, for the
-    // user.
-    static QString ecrirePdf(const LectureImprimee& lecture, const QString& chemin);
+    // Writes the reading as a PDF file at `chemin`, on paper of size `papier`, whole or not at
+    // all: a file already there stays as it was, and only a regular file is ever replaced.
+    // Empty when it is written, otherwise what stood in the way, for the user.
     static QString ecrirePdf(const LectureImprimee& lecture, const QString& chemin,
                              const QPageSize& papier);
 
@@ -59,7 +62,10 @@ protected:
     bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
+    QPageSize papier() const; // the size of the user's paper
+
     QWidget* fenetre_;
+    const Session& session_;
     Source lecture_;
     std::function<void()> copier_;
 };

@@ -14,8 +14,8 @@ namespace lunespiral {
 namespace {
 
 // The name labels' design size, in points: with the cards, by the smaller factor.
-int pointsEtiquettes() {
-    return std::max(1, arrondi(std::min(echelleX, echelleY) * 8));
+int pointsEtiquettes(const Plateau& plateau) {
+    return std::max(1, arrondi(plateau.echelleCartes() * 8));
 }
 
 } // namespace
@@ -53,7 +53,7 @@ void Talon::appliquerLangue(int langue) {
 
 void Talon::ajusterEtiquettes() {
     QFont f = fenetre_->font();
-    f.setPointSize(pointsEtiquettes());
+    f.setPointSize(pointsEtiquettes(plateau_));
     for (int n = 1; n <= nbMaisons; ++n) {
         lunespiral::dimensionner(plateau_.etiquettesNoms[n], plateau_);
         plateau_.etiquettesNoms[n]->setFont(f);
@@ -69,7 +69,7 @@ void Talon::ajusterEtiquettes() {
             if (m.horizontalAdvance(versQString(nomArcane(k, langue_))) > largeur) return false;
         return true;
     };
-    qreal points = pointsEtiquettes();
+    qreal points = pointsEtiquettes(plateau_);
     while (!tiennent(points) && (points - 0.25) * pixelsParPoint >= plateau_.tailleLisible)
         points -= 0.25;
     f.setPointSizeF(points);

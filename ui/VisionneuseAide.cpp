@@ -8,6 +8,7 @@
 #include "Langue.h"
 #include "Rattachement.h"
 #include "RepertoireProgramme.h"
+#include "Session.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -37,11 +38,6 @@ public:
 };
 
 } // namespace
-
-VisionneuseAide& VisionneuseAide::instance() {
-    static VisionneuseAide* visionneuse = new VisionneuseAide; // lives until the program ends
-    return *visionneuse;
-}
 
 VisionneuseAide::VisionneuseAide()
     // A dialog of the main window (kept in front of it), that can be resized and maximised.
@@ -75,7 +71,7 @@ VisionneuseAide::VisionneuseAide()
     raccourci(QKeySequence(Qt::ALT | Qt::Key_Right), &VisionneuseAide::avancer);
 }
 
-void VisionneuseAide::ouvrir(const QString& fichier, QWidget* parent) {
+void VisionneuseAide::ouvrir(const QString& fichier, int langue, QWidget* parent) {
     fichier_ = fichier;
     auto refuser = [&](Cle message) {
         BoiteMessage::information(parent ? parent : QApplication::activeWindow(),
@@ -114,7 +110,7 @@ void VisionneuseAide::ouvrir(const QString& fichier, QWidget* parent) {
     navigateur_->verticalScrollBar()->setValue(0);
     // The help's own title ("Lunespiral – Aide"), as every window carries its own.
     const QString titre = navigateur_->documentTitle().trimmed();
-    setWindowTitle(titre.isEmpty() ? titreProgramme : titre);
+    setWindowTitle(titre.isEmpty() ? titreDuProgramme() : titre);
     precedents_.clear();
     suivants_.clear();
     if (!isVisible()) {

@@ -14,13 +14,15 @@ namespace lunespiral {
 class VisionneuseAide : public QWidget {
     Q_OBJECT
 public:
-    static VisionneuseAide& instance();
+    // A window of its own, hidden; the main window that opens it owns it.
+    VisionneuseAide();
 
     // Opens the file on its first page (its contents) and brings the viewer to the front of
     // `parent`'s window (by default the active window), transient for it and, when it was not
     // already open, centred on it. A file that is not a regular one, or cannot be read, or is
-    // too large or too deeply nested for Qt to lay out, is refused with a message over `parent`.
-    void ouvrir(const QString& fichier, QWidget* parent = nullptr);
+    // too large or too deeply nested for Qt to lay out, is refused with a message over `parent`,
+    // in language `langue`.
+    void ouvrir(const QString& fichier, int langue, QWidget* parent = nullptr);
     QString fichier() const { return fichier_; }
     QTextBrowser* navigateur() const { return navigateur_; }
     // The time a help file may take to be laid out; tests shorten it.
@@ -41,7 +43,6 @@ protected:
     bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
-    VisionneuseAide();
     void suivreLien(const QUrl& lien);
     QTextBrowser* navigateur_ = nullptr;
     QString fichier_;

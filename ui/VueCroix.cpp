@@ -102,7 +102,7 @@ void VueCroix::calculerPositions() {
     positions_[3] = {xc + g + L, yc};
     positions_[4] = {xc, yc + g + H};
 
-    const int points = std::max(1, arrondi(std::min(echelleX, echelleY) * 11));
+    const int points = std::max(1, arrondi(plateau_.echelleCartes() * 11));
     for (const char* nom :
          {"superMemoPresent", "memoPresentProjets", "memoPresentAmour", "memoPresentSante",
           "memoPresentRelPerso", "superMemoFutur", "memoFuturProjets", "memoFuturAmour",

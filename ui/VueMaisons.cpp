@@ -49,7 +49,7 @@ void VueMaisons::calculerPositions() {
     const int L = plateau_.largeurCarte, H = plateau_.hauteurCarte;
     // The houses run clockwise round the window.
     const int t = (Wf - 5 * L) / 6;
-    const int v = arrondi(echelleY * 15);
+    const int v = arrondi(plateau_.echelleY * 15);
     for (int j = 1; j <= 5; ++j) positions_[j] = {j * t + (j - 1) * L, v};
     for (int k = 6; k <= 10; ++k)
         positions_[k] = {(10 - k) * L + (11 - k) * t, Hf - plateau_.hauteurBarre - v - H};

@@ -15,7 +15,7 @@ QPoint VueResultat::placeDuTalon(int d) const {
     // A climbing and falling arc along the bottom of the window.
     const int pas = (fenetre_->width() - plateau_.largeurCarte - 2 * plateau_.margeCarte) / 21;
     const int gauche = plateau_.margeCarte + pas * (d - 1);
-    const int v = arrondi(echelleY * 3);
+    const int v = arrondi(plateau_.echelleY * 3);
     const int base =
         fenetre_->height() - plateau_.hauteurBarre - plateau_.margeCarte - plateau_.hauteurCarte;
     return {gauche, d <= 11 ? base - v * (d - 1) : base - 11 * v + v * (d - 12)};

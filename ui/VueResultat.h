@@ -15,6 +15,7 @@
 #include <QObject>
 #include <QPoint>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -30,9 +31,14 @@ struct Plateau {
     int hauteurCarte = 0;
     int ecartCarte = 0;
     int margeCarte = 0;
-    int hauteurEtiquette = 0;       // of the labels over and under the cards
-    int hauteurBarre = 0;           // the bottom bar's
-    int tailleLisible = 9;          // the smallest type in pixels on this screen
+    int hauteurEtiquette = 0; // of the labels over and under the cards
+    int hauteurBarre = 0;     // the bottom bar's
+    int tailleLisible = 9;    // the smallest type in pixels on this screen
+    // The window's size over the design's 800 x 600, set as the main window lays out: the cards
+    // and the type on them follow the smaller of the two, the views' margins the height.
+    double echelleX = 1;
+    double echelleY = 1;
+    double echelleCartes() const { return std::min(echelleX, echelleY); }
     Annonceur* annonceur = nullptr; // what the window says to screen readers
 };
 

@@ -8,6 +8,7 @@
 #include "Polices.h"
 #include "Rattachement.h"
 #include "RepertoireProgramme.h"
+#include "Session.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -61,26 +62,20 @@ const Controle design[] = {
 };
 // clang-format on
 
-const QString nomProgramme = QStringLiteral("LUNESPIRAL");
-const QString versionProgramme = QStringLiteral("2000");
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Creation.
 
-TfrmSplash::TfrmSplash(QWidget* parent) : QWidget(parent) {
+TfrmSplash::TfrmSplash(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
     setObjectName(QStringLiteral("frmSplash"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    frmSplash = this;
     construireDesign();
     FormCreate();
     show();
 }
 
-TfrmSplash::~TfrmSplash() {
-    if (frmSplash == this) frmSplash = nullptr;
-}
+TfrmSplash::~TfrmSplash() = default;
 
 void TfrmSplash::construireDesign() {
     setGeometry(0, 0, 455, 304);
@@ -107,8 +102,8 @@ void TfrmSplash::FormCreate() {
             findChild<QLabel*>(QString::fromLatin1(l.nom))
                 ->setMargin(arrondiEchelle(l.marge * echelle.x));
 
-    repertoireProgramme = repertoireDuProgramme();
-    if (repertoireProgramme.isEmpty()) {
+    session_.repertoire = repertoireDuProgramme();
+    if (session_.repertoire.isEmpty()) {
         // Before the language choice: said in both languages, once the splash is up.
         QTimer::singleShot(0, this, [] {
             BoiteMessage::information(
@@ -120,11 +115,8 @@ void TfrmSplash::FormCreate() {
                     "help files will not be read."));
         });
     }
-    titreProgramme = nomProgramme + QLatin1Char(' ') + versionProgramme;
-    cleRegistre = cleRegistreParDefaut;
-
-    setWindowTitle(titreProgramme);
-    findChild<QLabel*>(QStringLiteral("lblCompanyProduct"))->setText(titreProgramme);
+    setWindowTitle(titreDuProgramme());
+    findChild<QLabel*>(QStringLiteral("lblCompanyProduct"))->setText(titreDuProgramme());
     // Labels sized to their text are sized once their font has its final size, so that the
     // rounding of a scaled font never cuts the last letter.
     for (const Controle& l : design)
@@ -145,7 +137,7 @@ void TfrmSplash::centrer() {
 // The language, once for the run.
 
 void TfrmSplash::choisirLangue(int code) {
-    langue = code;
+    session_.langue = code;
     if (appliquerLangue) appliquerLangue();
     hide();
     if (timerDebut_) timerDebut_->start();

@@ -12,17 +12,20 @@ class QPushButton;
 
 namespace lunespiral {
 
+struct Session;
+
 class TfrmSplash : public QWidget {
     Q_OBJECT
 public:
-    // Builds the window, runs FormCreate and shows it.
-    explicit TfrmSplash(QWidget* parent = nullptr);
+    // Builds the window, runs FormCreate and shows it. It finds where the program lives, and
+    // later takes the language chosen, for `session`.
+    explicit TfrmSplash(Session& session, QWidget* parent = nullptr);
     ~TfrmSplash() override;
 
     // Wiring done by the program entry once the main window exists.
     void setFenetrePrincipale(QWidget* fenetre) { fenetrePrincipale_ = fenetre; }
     void setTimerDebut(QTimer* timer) { timerDebut_ = timer; }
-    // Applies the interface strings of the language just chosen (`langue` is already set).
+    // Applies the interface strings of the language just chosen (the session's already).
     std::function<void()> appliquerLangue;
 
     void FormCreate();
@@ -47,6 +50,7 @@ private:
     void choisirLangue(int code);
     void centrer();
 
+    Session& session_;
     QPointer<QWidget> fenetrePrincipale_;
     QPointer<QTimer> timerDebut_;
     QPushButton* PanelStartFrench_ = nullptr;
@@ -54,7 +58,5 @@ private:
     QPushButton* panelOKAbout_ = nullptr;
     bool finDuProgramme_ = false;
 };
-
-inline TfrmSplash* frmSplash = nullptr;
 
 } // namespace lunespiral

@@ -13,6 +13,7 @@
 #include "Panneau.h"
 #include "Polices.h"
 #include "Rattachement.h"
+#include "Session.h"
 #include "StyleFocus.h"
 
 #include <QGuiApplication>
@@ -87,7 +88,8 @@ public:
 // ---------------------------------------------------------------------------------------------
 // Creation.
 
-TfrmConfigurationChance::TfrmConfigurationChance(QWidget* parent) : QDialog(parent) {
+TfrmConfigurationChance::TfrmConfigurationChance(const Session& session, QWidget* parent)
+    : QDialog(parent), session_(session) {
     setObjectName(QStringLiteral("frmConfigurationChance"));
     // A title bar with its close button only (which cancels, as Escape does): of a fixed size,
     // the dialog is neither maximised nor minimised apart from the main window. Without any
@@ -96,14 +98,11 @@ TfrmConfigurationChance::TfrmConfigurationChance(QWidget* parent) : QDialog(pare
                    Qt::WindowCloseButtonHint);
     // Only the splash, the primary window, ends the program when it closes.
     setAttribute(Qt::WA_QuitOnClose, false);
-    frmConfigurationChance = this;
     construireDesign();
     FormCreate();
 }
 
-TfrmConfigurationChance::~TfrmConfigurationChance() {
-    if (frmConfigurationChance == this) frmConfigurationChance = nullptr;
-}
+TfrmConfigurationChance::~TfrmConfigurationChance() = default;
 
 void TfrmConfigurationChance::construireDesign() {
     setGeometry(0, 0, 437, 145);
@@ -198,7 +197,7 @@ void TfrmConfigurationChance::FormActivate() {
     panelValeurMaximale_->setText(decimal(o.optionMaxRange));
 
     // French until English is chosen.
-    const Chaines chaines = chainesDe(langueParlee(langue));
+    const Chaines chaines = chainesDe(langueParlee(session_.langue));
     setWindowTitle(chaines.texte(Cle::titreOptions));
     appliquerLegendes(this, design, chaines);
     Button1_->setFocus();
@@ -261,7 +260,7 @@ void TfrmConfigurationChance::Button1Click() {
     o.optionMinRange = ScrollBarValeurMinimale_->value();
     o.optionMaxRange = scrollBarValeurMaximale_->value();
     try {
-        MagasinReglages magasin(cleRegistre);
+        MagasinReglages magasin(session_.cleReglages);
         sauverOptions(o, magasin);
     } catch (const ErreurReglages&) {
         // The new options hold for this run even though the store refused them. The dialog

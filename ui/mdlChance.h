@@ -14,6 +14,7 @@ namespace lunespiral {
 
 class EtatTirage;
 class Panneau;
+struct Session;
 
 class TfrmConfigurationChance : public QDialog {
     Q_OBJECT
@@ -21,7 +22,8 @@ public:
     // Builds the dialog hidden and runs FormCreate. It has no parent widget on purpose:
     // disabling the main window while the dialog is open must not disable the dialog with it.
     // It is made transient for the main window each time it opens, which keeps it in front.
-    explicit TfrmConfigurationChance(QWidget* parent = nullptr);
+    // It speaks the language chosen in `session` and keeps the options under its settings key.
+    explicit TfrmConfigurationChance(const Session& session, QWidget* parent = nullptr);
     ~TfrmConfigurationChance() override;
 
     void setFenetrePrincipale(QWidget* fenetre) { fenetrePrincipale_ = fenetre; }
@@ -53,6 +55,7 @@ private:
     void construireDesign();
     void fermer();
 
+    const Session& session_;
     QPointer<QWidget> fenetrePrincipale_;
     const EtatTirage* etat_ = nullptr;
     QScrollBar* scrollBarNombreNumeros_ = nullptr;
@@ -67,7 +70,5 @@ private:
     QPushButton* buttonAnnuler_ = nullptr;
     QPushButton* Button1_ = nullptr;
 };
-
-inline TfrmConfigurationChance* frmConfigurationChance = nullptr;
 
 } // namespace lunespiral

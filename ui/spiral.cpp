@@ -26,6 +26,7 @@
 #include "Memo.h"
 #include "OptionsChance.h"
 #include "ServiceImages.h"
+#include "Session.h"
 #include "TexteLecture.h"
 #include "VisionneuseAide.h"
 
@@ -71,10 +72,9 @@ TfrmLunespiral::TfrmLunespiral(const Collaborateurs& collaborateurs, QWidget* pa
                                Creation creation)
     : QWidget(parent), etat_(collaborateurs.etat), hasard_(collaborateurs.hasard),
       textes_(collaborateurs.textes), options_(collaborateurs.options),
-      images_(collaborateurs.images) {
+      images_(collaborateurs.images), session_(collaborateurs.session) {
     setObjectName(QStringLiteral("frmLunespiral"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    frmLunespiral = this;
     timerDebut_ = new QTimer(this);
     timerDebut_->setObjectName(QStringLiteral("timerDebut"));
     timerDebut_->setSingleShot(true);
@@ -84,7 +84,7 @@ TfrmLunespiral::TfrmLunespiral(const Collaborateurs& collaborateurs, QWidget* pa
     // cannot be read or written still leaves the program usable with the defaults; the message
     // waits until the event loop runs so that it shows over the splash.
     try {
-        MagasinReglages magasin(cleRegistre);
+        MagasinReglages magasin(session_.cleReglages);
         chargerOptions(options_, magasin);
     } catch (const ErreurReglages& e) {
         QTimer::singleShot(0, this, [e] { Application::signalerErreur(e); });
@@ -188,8 +188,8 @@ void TfrmLunespiral::disposer() {
     tailleDisposee_ = size();
     // The design across by the window's width, down by its height, fonts by the smaller of the
     // two; the cards and the pictures keep their own shape.
-    echelleX = width() / 800.0;
-    echelleY = height() / 600.0;
+    plateau_.echelleX = width() / 800.0;
+    plateau_.echelleY = height() / 600.0;
     const QScreen* ecran = screen();
     echelle_ =
         echelleFenetrePrincipale(width(), height(), ecran ? ecran->logicalDotsPerInch() : 96.0);
@@ -203,11 +203,11 @@ void TfrmLunespiral::disposer() {
     placerPanneauxDuBas();
 
     // 4. The cards by the smaller factor, at the shape of their faces.
-    const double carte = std::min(echelleX, echelleY);
+    const double carte = plateau_.echelleCartes();
     plateau_.largeurCarte = arrondi(carte * 90);
     plateau_.hauteurCarte = arrondi(carte * 165);
     plateau_.ecartCarte = arrondi(carte * 3);
-    plateau_.margeCarte = arrondi(echelleX * 20);
+    plateau_.margeCarte = arrondi(plateau_.echelleX * 20);
     plateau_.hauteurEtiquette = arrondi(carte * 16);
     plateau_.hauteurBarre = barre_->hauteur();
     talon_->dimensionner();
@@ -313,7 +313,7 @@ void TfrmLunespiral::relierEvenements() {
     // The reading kept as a page, printed or saved as PDF, and offered with the copy in a menu.
     // A kept reading opened again is dated on its page by when it was kept.
     auto* garder = new GarderLecture(
-        this,
+        this, session_,
         [this](const QDateTime& quand) {
             return lectureAffichee(etat_, langueDesNoms(), !choix_->visible(),
                                    quandGardee_ ? quandGardee_->toLocalTime() : quand);
@@ -432,12 +432,12 @@ void TfrmLunespiral::timerDebutTimer() {
     // what was read.
     std::optional<ErreurLecture> erreur;
     try {
-        textes_.chargerTextes(chaines_.langue, repertoireProgramme.toStdString());
+        textes_.chargerTextes(chaines_.langue, session_.repertoire.toStdString());
     } catch (const ErreurLecture& e) {
         erreur = e;
     }
     // 3.
-    setWindowTitle(titreProgramme);
+    setWindowTitle(titreDuProgramme());
     // 4.
     mosaique_.afficher(hasard_);
     barre_->montrer();
@@ -458,12 +458,14 @@ void TfrmLunespiral::timerDebutTimer() {
 }
 
 void TfrmLunespiral::TSBAideClick() {
-    VisionneuseAide& aide = VisionneuseAide::instance();
-    connect(&aide, &VisionneuseAide::fermee, this, &TfrmLunespiral::rendreLeClavier,
-            Qt::UniqueConnection);
+    if (!aide_) {
+        aide_ = std::make_unique<VisionneuseAide>();
+        connect(aide_.get(), &VisionneuseAide::fermee, this, &TfrmLunespiral::rendreLeClavier);
+    }
     ouvreur_ = controle<QWidget>("TSBAide");
-    aide.ouvrir(chaines_.fichierAide, this);
-    if (!aide.isVisible()) ouvreur_ = nullptr; // refused, with a message: nothing to come back from
+    aide_->ouvrir(fichierAide(), chaines_.langue, this);
+    if (!aide_->isVisible())
+        ouvreur_ = nullptr; // refused, with a message: nothing to come back from
 }
 
 void TfrmLunespiral::TSBAboutClick() {
@@ -482,7 +484,7 @@ void TfrmLunespiral::rendreLeClavier() {
 void TfrmLunespiral::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && isActiveWindow() && ouvreur_ &&
-        ouvreur_ == controle<QWidget>("TSBAide") && VisionneuseAide::instance().isVisible())
+        ouvreur_ == controle<QWidget>("TSBAide") && aide_ && aide_->isVisible())
         ouvreur_ = nullptr;
 }
 
@@ -491,7 +493,7 @@ void TfrmLunespiral::TSBIconifyClick() {
 }
 
 void TfrmLunespiral::TSBQuitClick() {
-    if (!BoiteMessage::question(this, chaines_.msgQuitter)) return;
+    if (!BoiteMessage::question(this, chaines_.msgQuitter, chaines_.langue)) return;
     BoiteMessage::information(this, chaines_.msgAuRevoir);
     if (fermerProgramme) fermerProgramme();
 }
@@ -648,7 +650,7 @@ void TfrmLunespiral::terminerTirage(bool auClavier) {
 
 void TfrmLunespiral::panelNouveauTirageClick() {
     if (choix_->visible()) return;
-    if (!BoiteMessage::question(this, chaines_.msgAbandon)) return;
+    if (!BoiteMessage::question(this, chaines_.msgAbandon, chaines_.langue)) return;
     effacerResultats();
     choix_->montrer();
     mosaique_.afficher(hasard_);
@@ -746,7 +748,7 @@ void TfrmLunespiral::garderDansJournal() {
             // The same reading kept again: its entry stays one, and may take the new note.
             const auto ancienne = j.lire(garde.id);
             if (ancienne && !note->isEmpty() && ancienne->note != *note &&
-                BoiteMessage::question(this, chaines_.texte(Cle::msgDejaGardee)))
+                BoiteMessage::question(this, chaines_.texte(Cle::msgDejaGardee), chaines_.langue))
                 j.changerNote(garde.id, *note);
         }
     } catch (const ErreurProgramme& e) {
@@ -773,7 +775,7 @@ void TfrmLunespiral::ouvrirLectureGardee(qint64 id) {
     }
     // A reading under way, or complete and not kept, is not given up without a word.
     if (!choix_->visible() && etat_.typeTirage() != TypeTirage::Aucun && !dejaGardee_ &&
-        !BoiteMessage::question(this, chaines_.msgAbandon))
+        !BoiteMessage::question(this, chaines_.msgAbandon, chaines_.langue))
         return;
     effacerResultats();
     mosaique_.cacher();
@@ -848,6 +850,11 @@ int TfrmLunespiral::carteSous(QPoint position) const {
 
 int TfrmLunespiral::langueDesNoms() const {
     return langueParlee(chaines_.langue);
+}
+
+QString TfrmLunespiral::fichierAide() const {
+    if (chaines_.langue == langueAucune) return {};
+    return session_.repertoire + chaines_.texte(Cle::nomFichierAide);
 }
 
 } // namespace lunespiral

@@ -40,6 +40,7 @@ class Talon;
 class VueCroix;
 class VueMaisons;
 class VueBohemiens;
+class VisionneuseAide;
 
 class TfrmLunespiral : public QWidget {
     Q_OBJECT
@@ -142,7 +143,8 @@ private:
     void copierLecture();
     // The card laid face up under `position` (global), 0 where there is none.
     int carteSous(QPoint position) const;
-    int langueDesNoms() const; // French until English is chosen
+    int langueDesNoms() const;   // French until English is chosen
+    QString fichierAide() const; // the help file of the language chosen
 
     template <typename T> T* controle(const char* nom) const {
         return findChild<T*>(QString::fromLatin1(nom));
@@ -153,6 +155,7 @@ private:
     Textes& textes_;
     OptionsChance& options_;
     ServiceImages& images_;
+    const Session& session_;
     Chaines chaines_;
 
     Echelle echelle_;
@@ -169,6 +172,8 @@ private:
     FenetreArcanes* arcanes_ = nullptr;
     FenetreJournal* fenetreJournal_ = nullptr;
     GarderLecture* garder_ = nullptr;
+    // The help viewer, a window of its own made on first use, that lives as long as this one.
+    std::unique_ptr<VisionneuseAide> aide_;
     std::unique_ptr<Journal> journal_;
     std::string avertissementDit_; // the journal's warning last shown
     // When the reading on the table was kept, while it is a kept reading opened again.
@@ -185,7 +190,5 @@ private:
     Panneau* panelPhraseGlobale_ = nullptr;
     QPushButton* boutonReprendre_ = nullptr;
 };
-
-inline TfrmLunespiral* frmLunespiral = nullptr;
 
 } // namespace lunespiral

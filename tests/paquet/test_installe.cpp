@@ -13,6 +13,7 @@
 #include "MagasinReglages.h"
 #include "Memo.h"
 #include "OptionsChance.h"
+#include "Session.h"
 #include "fSplash.h"
 #include "mdlChance.h"
 #include "spiral.h"
@@ -74,7 +75,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(fichierReglages()));
         f_ = demarrer();
         // The splash placed the program beside this test; the installed copy stands in for it.
-        repertoireProgramme = installe_;
+        f_.session->repertoire = installe_;
         QVERIFY(QFileInfo(fichierReglages()).isFile());
         QCOMPARE(QFileInfo(fichierReglages()).ownerId(), getuid());
     }
@@ -83,7 +84,8 @@ private slots:
         f_.splash->show();
         QTest::mouseClick(f_.splash->findChild<QPushButton*>("PanelStartFrench"), Qt::LeftButton);
         QTRY_VERIFY(f_.principale->isVisible());
-        QCOMPARE(chainesDe(langue).fichierAide, installe_ + "lunespfr.hlp");
+        QVERIFY(
+            QFileInfo::exists(installe_ + chainesDe(langueFrancais).texte(Cle::nomFichierAide)));
 
         QTest::mouseClick(f_.principale->findChild<ImageControle*>("imageTirageEnCroix"),
                           Qt::LeftButton);
@@ -112,7 +114,7 @@ private slots:
         QTest::mouseClick(f_.dialogue->findChild<QPushButton*>("Button1"), Qt::LeftButton);
         QVERIFY(!f_.dialogue->isVisible());
 
-        MagasinReglages magasin(fichierReglages(), cleRegistre);
+        MagasinReglages magasin(fichierReglages(), f_.session->cleReglages);
         const auto nombre = magasin.lire(QStringLiteral("optionNbNumerosDeLaChance"));
         QVERIFY(nombre);
         QCOMPARE(*nombre, QByteArray("\x08\x00\x00\x00", 4));

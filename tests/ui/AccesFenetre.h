@@ -9,12 +9,15 @@
 #include "ImageControle.h"
 #include "Memo.h"
 #include "Panneau.h"
+#include "Session.h"
 #include "Textes.h"
+#include "VisionneuseAide.h"
 #include "VueBohemiens.h"
 #include "VueCroix.h"
 #include "VueMaisons.h"
 #include "spiral.h"
 
+#include <QApplication>
 #include <QTest>
 #include <QToolButton>
 
@@ -26,12 +29,20 @@ template <typename T> T* controle(const TfrmLunespiral* f, const QString& nom) {
     return w;
 }
 
-// The language chosen as on the welcome window: its texts loaded from `repertoire`, the window's
-// captions in it.
-inline void choisirLangue(TfrmLunespiral* f, int l, const std::string& repertoire) {
-    langue = l;
+// The language chosen as on the welcome window: the session's, its texts loaded from
+// `repertoire`, the window's captions in it.
+inline void choisirLangue(Session& session, TfrmLunespiral* f, int l,
+                          const std::string& repertoire) {
+    session.langue = l;
     Textes::communs().chargerTextes(l, repertoire);
     f->AppliquerLangue(chainesDe(l));
+}
+
+// The help viewer the main window opened, if it did.
+inline VisionneuseAide* visionneuseAide() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* v = qobject_cast<VisionneuseAide*>(w)) return v;
+    return nullptr;
 }
 
 inline ImageControle* carteTalon(const TfrmLunespiral* f, int d) {

@@ -57,6 +57,7 @@ class TestArcanes : public QObject {
     Q_OBJECT
 
     EtatTirage etat_;
+    Session session_;
     TfrmLunespiral* f_ = nullptr;
 
     template <typename T = QWidget> T* c(const QString& nom) const {
@@ -70,21 +71,16 @@ class TestArcanes : public QObject {
     }
 
     void choisirLangue(int l) {
-        langue = l;
+        session_.langue = l;
         Textes::communs().chargerTextes(l, REPERTOIRE_DONNEES_CONSTRUITES);
         f_->AppliquerLangue(chainesDe(l));
     }
 
 private slots:
     void initTestCase() {
-        titreProgramme = QStringLiteral("LUNESPIRAL 2000");
-        cleRegistre = cleRegistreParDefaut;
-        repertoireProgramme = QStringLiteral(REPERTOIRE_DONNEES_CONSTRUITES);
-        const QSize taille = QGuiApplication::primaryScreen()->size();
-        echelleX = taille.width() * 0.00125;
-        echelleY = taille.height() / 600.0;
+        session_.repertoire = QStringLiteral(REPERTOIRE_DONNEES_CONSTRUITES);
         f_ = new TfrmLunespiral({etat_, Hasard::commun(), Textes::communs(), optionsChance(),
-                                 ServiceImages::instance()});
+                                 ServiceImages::instance(), session_});
         choisirLangue(langueFrancais);
         f_->timerDebut()->start();
         QTRY_VERIFY(f_->isVisible());
@@ -224,7 +220,7 @@ private slots:
         w->hide();
         auto* bouton = c<QPushButton>(QStringLiteral("buttonArcanes"));
         QVERIFY(bouton->isVisible());
-        QCOMPARE(bouton->text(), chainesDe(langue).texte(Cle::titreArcanes));
+        QCOMPARE(bouton->text(), chainesDe(session_.langue).texte(Cle::titreArcanes));
         QTest::mouseClick(bouton, Qt::LeftButton);
         QVERIFY(w->isVisible());
         w->hide();

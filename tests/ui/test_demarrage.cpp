@@ -1,5 +1,6 @@
 // The program's start and end, with its three real windows wired as the program wires them.
 
+#include "AccesFenetre.h"
 #include "Application.h"
 #include "BoiteMessage.h"
 #include "Chaines.h"
@@ -49,16 +50,34 @@ class TestDemarrage : public QObject {
     Fenetres f_;
 
 private slots:
+    // The start is told step by step; a step run alone first takes the program to where the
+    // steps before it leave it: started, the main window's controls made, English chosen.
+    void init() {
+        const QByteArray fonction = QTest::currentTestFunction();
+        if (fonction == "seulLeSplashAuDebut" || fonction == "lesDialoguesDeQtSuiventLaLangue")
+            return;
+        if (!f_.splash) f_ = demarrer();
+        if (fonction == "lesControlesSuiventLaPremierePeintureDuSplash") return;
+        QTRY_VERIFY(f_.principale->creationTerminee());
+        if (fonction == "leChoixDeLaLangueAmeneLaFenetrePrincipale") return;
+        if (f_.session->langue == langueAucune) {
+            QTest::mouseClick(f_.splash->findChild<QPushButton*>("PanelStartEnglish"),
+                              Qt::LeftButton);
+            QTRY_VERIFY(f_.principale->isVisible());
+        }
+    }
+
     void seulLeSplashAuDebut() {
         f_ = demarrer();
         QVERIFY(f_.splash->isVisible());
         QVERIFY(!f_.principale->isVisible());
         QVERIFY(!f_.dialogue->isVisible());
-        QCOMPARE(titreProgramme, QStringLiteral("LUNESPIRAL 2000"));
-        QCOMPARE(cleRegistre, QStringLiteral("Software\\Ludicorium\\LUNESPIRAL 2000\\"));
-        QVERIFY(repertoireProgramme.endsWith('/'));
+        QCOMPARE(f_.splash->windowTitle(), QStringLiteral("LUNESPIRAL 2000"));
+        QCOMPARE(f_.session->cleReglages,
+                 QStringLiteral("Software\\Ludicorium\\LUNESPIRAL 2000\\"));
+        QCOMPARE(f_.session->repertoire, QCoreApplication::applicationDirPath() + "/");
         QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Lunespiral"));
-        QCOMPARE(langue, 0);
+        QCOMPARE(f_.session->langue, 0);
         // The main window exists with its options read, but its controls wait for the splash
         // to be on screen.
         QVERIFY(!f_.principale->creationTerminee());
@@ -78,13 +97,14 @@ private slots:
 
     void leChoixDeLaLangueAmeneLaFenetrePrincipale() {
         QTest::mouseClick(f_.splash->findChild<QPushButton*>("PanelStartEnglish"), Qt::LeftButton);
-        QCOMPARE(langue, langueAnglais);
+        QCOMPARE(f_.session->langue, langueAnglais);
         QVERIFY(!f_.splash->isVisible());
         QTRY_VERIFY(f_.principale->isVisible());
         QCOMPARE(f_.principale->windowTitle(), QStringLiteral("LUNESPIRAL 2000"));
         QCOMPARE(f_.principale->findChild<Panneau*>("panelChooseTirage")->text(),
                  QStringLiteral("Choose one of these 3 tarot readings..."));
-        QCOMPARE(chainesDe(langue).fichierAide, repertoireProgramme + "lunespus.hlp");
+        QCOMPARE(chainesDe(f_.session->langue).texte(Cle::nomFichierAide),
+                 QStringLiteral("lunespus.hlp"));
         QVERIFY(f_.principale->findChild<Panneau*>("panelSelectionTirage")->isVisible());
     }
 
@@ -153,7 +173,8 @@ private slots:
     void laVisionneuseDAide() {
         auto* bouton = f_.principale->findChild<QToolButton*>("TSBAide");
         QTest::mouseClick(bouton, Qt::LeftButton);
-        VisionneuseAide& aide = VisionneuseAide::instance();
+        QVERIFY(acces::visionneuseAide());
+        VisionneuseAide& aide = *acces::visionneuseAide();
         QVERIFY(aide.isVisible());
         QTRY_COMPARE(QApplication::activeWindow(), &aide);
         devantLaFenetrePrincipale(&aide);
@@ -201,7 +222,7 @@ private slots:
                                            : boite->buttons().last()->click();
         });
         QTest::mouseClick(f_.principale->findChild<QToolButton*>("TSBQuit"), Qt::LeftButton);
-        QCOMPARE(vue, chainesDe(langue).msgQuitter);
+        QCOMPARE(vue, chainesDe(f_.session->langue).msgQuitter);
         QVERIFY(f_.principale->isVisible());
     }
 

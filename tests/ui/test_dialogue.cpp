@@ -10,6 +10,7 @@
 #include "MagasinReglages.h"
 #include "OptionsChance.h"
 #include "Panneau.h"
+#include "Session.h"
 #include "mdlChance.h"
 
 #include <QAccessible>
@@ -54,10 +55,15 @@ EtatTirage& etatEssai() {
     return etat;
 }
 
+Session& sessionEssai() {
+    static Session session;
+    return session;
+}
+
 // The dialog with a stand-in for the main window, which it disables and enables.
 struct Banc {
     QWidget principale;
-    TfrmConfigurationChance dialogue;
+    TfrmConfigurationChance dialogue{sessionEssai()};
     Banc() {
         principale.show();
         dialogue.setFenetrePrincipale(&principale);
@@ -89,7 +95,7 @@ class TestDialogue : public QObject {
 
 private slots:
     void init() {
-        langue = 1;
+        sessionEssai().langue = 1;
         options(6, 1, 49);
         etatEssai() = EtatTirage{};
     }
@@ -120,7 +126,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), banc.bouton("Button1"));
 
         banc.dialogue.buttonAnnulerClick();
-        langue = 2;
+        sessionEssai().langue = 2;
         banc.dialogue.ouvrir();
         QCOMPARE(banc.dialogue.windowTitle(),
                  QString("Options for the choice of your lucky numbers"));
@@ -271,7 +277,7 @@ private slots:
         const QByteArray texte = contenuFichier();
         QVERIFY(texte.contains("[Software%5CLudicorium%5CLUNESPIRAL%202000%5C]"));
         QSettings relu(fichierReglages(), QSettings::IniFormat);
-        relu.beginGroup(cleRegistre);
+        relu.beginGroup(cleRegistreParDefaut);
         const QVariant verif = relu.value("verif");
         QCOMPARE(verif.typeId(), int(QMetaType::QByteArray));
         QCOMPARE(verif.toByteArray(), QByteArray("\x01", 1));
@@ -381,7 +387,7 @@ private slots:
         // No caption is cut, in either language, even with the widest values.
         options(10, 500, 500);
         for (int l : {1, 2}) {
-            langue = l;
+            sessionEssai().langue = l;
             d.ouvrir();
             for (Panneau* p : d.findChildren<Panneau*>()) {
                 const QRect r = p->contentsRect();
@@ -400,8 +406,8 @@ private slots:
 
     // Last: the store is made unwritable for good.
     void unEnregistrementImpossibleNeBloquePasLaFenetrePrincipale() {
-        QDir(configuration->path()).remove("Ludicorium/LUNESPIRAL 2000.ini");
-        QVERIFY(QDir(configuration->path()).rmdir("Ludicorium"));
+        // Whether an earlier function saved the options or not.
+        QVERIFY(QDir(configuration->filePath("Ludicorium")).removeRecursively());
         QFile bouchon(configuration->path() + "/Ludicorium"); // a file where the folder should be
         QVERIFY(bouchon.open(QIODevice::WriteOnly));
         bouchon.close();
@@ -433,7 +439,6 @@ int main(int argc, char** argv) {
     configuration = &dossier;
     qputenv("XDG_CONFIG_HOME", dossier.path().toLocal8Bit());
     Application app(argc, argv);
-    cleRegistre = cleRegistreParDefaut;
     TestDialogue t;
     return QTest::qExec(&t, argc, argv);
 }

@@ -170,7 +170,12 @@ class TestEndurance : public QObject {
         return nullptr;
     }
 
-    bool langueChoisie() const { return langue != langueAucune; }
+    // The help file the main window opens, in the language chosen.
+    QString fichierAide() const {
+        return f_.session->repertoire + chainesDe(f_.session->langue).texte(Cle::nomFichierAide);
+    }
+
+    bool langueChoisie() const { return f_.session->langue != langueAucune; }
     bool dialogueOuvert() const { return f_.dialogue->isVisible(); }
     bool aProposOuvert() const {
         return f_.splash->isVisible() && boutonSplash("panelOKAbout")->isVisible();
@@ -249,13 +254,13 @@ class TestEndurance : public QObject {
     // The boxes that activating `cible` (click, Space, Enter) will show, with their answers.
     // Returns the answer to the new-draw question, if it is asked.
     std::optional<bool> prevoirBoites(QWidget* cible) {
-        if (cible == c<QWidget>("TSBQuit")) attendre(chainesDe(langue).msgQuitter, false);
-        if (cible == c<QWidget>("TSBAide") && !QFileInfo::exists(chainesDe(langue).fichierAide))
-            attendre(QStringLiteral("*") + QFileInfo(chainesDe(langue).fichierAide).fileName(),
-                     true);
+        if (cible == c<QWidget>("TSBQuit"))
+            attendre(chainesDe(f_.session->langue).msgQuitter, false);
+        if (cible == c<QWidget>("TSBAide") && !QFileInfo::exists(fichierAide()))
+            attendre(QStringLiteral("*") + QFileInfo(fichierAide()).fileName(), true);
         if (cible == c<QWidget>("panelNouveauTirage") && !choixAffiche()) {
             const bool oui = tirer(3) != 1;
-            attendre(chainesDe(langue).msgAbandon, oui);
+            attendre(chainesDe(f_.session->langue).msgAbandon, oui);
             return oui;
         }
         return std::nullopt;
@@ -364,7 +369,7 @@ class TestEndurance : public QObject {
         QVERIFY(QFile::copy(fichierReglages(), chemin));
         {
             QSettings brut(chemin, QSettings::IniFormat);
-            brut.beginGroup(cleRegistre);
+            brut.beginGroup(f_.session->cleReglages);
             const std::pair<const char*, int> tailles[] = {{"verif", 1},
                                                            {"optionNbNumerosDeLaChance", 4},
                                                            {"optionMinRange", 4},
@@ -375,7 +380,7 @@ class TestEndurance : public QObject {
                          nom);
             }
         }
-        MagasinReglages magasin(chemin, cleRegistre);
+        MagasinReglages magasin(chemin, f_.session->cleReglages);
         OptionsChance relu;
         chargerOptions(relu, magasin);
         QCOMPARE(relu, optionsChance());
@@ -393,9 +398,10 @@ class TestEndurance : public QObject {
         }
         QCOMPARE(int(vus.size()),
                  std::min(o.optionNbNumerosDeLaChance, o.optionMaxRange - o.optionMinRange + 1));
-        QCOMPARE(c<Panneau>("panelInformations")->toolTip(),
-                 versQString(descriptionNumerosChance(langue, o.optionNbNumerosDeLaChance,
-                                                      o.optionMinRange, o.optionMaxRange)));
+        QCOMPARE(
+            c<Panneau>("panelInformations")->toolTip(),
+            versQString(descriptionNumerosChance(f_.session->langue, o.optionNbNumerosDeLaChance,
+                                                 o.optionMinRange, o.optionMaxRange)));
     }
 
     // The reading state against what the main window shows.
@@ -467,7 +473,7 @@ class TestEndurance : public QObject {
             QVERIFY(!boutonNumeros(p)->isVisible());
             vues(false, false, false);
             QCOMPARE(c<Panneau>("panelInformations")->text(),
-                     chainesDe(langue).mot(maisons ? mots::tirez10 : mots::tirez4));
+                     chainesDe(f_.session->langue).mot(maisons ? mots::tirez10 : mots::tirez4));
             QVERIFY2(c<Panneau>("panelInformations")->toolTip().isEmpty(),
                      "the numbers' description outlives them");
             for (int n = 1; n <= 10; ++n) {
@@ -490,8 +496,8 @@ class TestEndurance : public QObject {
             verifierNumeros(info);
         } else {
             QCOMPARE(info, croix     ? QString()
-                           : maisons ? chainesDe(langue).mot(mots::cliquezMaison)
-                                     : chainesDe(langue).mot(mots::cliquezCarte));
+                           : maisons ? chainesDe(f_.session->langue).mot(mots::cliquezMaison)
+                                     : chainesDe(f_.session->langue).mot(mots::cliquezCarte));
             QVERIFY(c<Panneau>("panelInformations")->toolTip().isEmpty());
         }
         if (croix) {
@@ -510,7 +516,7 @@ class TestEndurance : public QObject {
             const int h = e.tirageMaisons().maisonCourante;
             QVERIFY(h >= 1 && h <= 10);
             QCOMPARE(c<Panneau>("panelNomMaison")->text(),
-                     nomPlace(TypeTirage::DixMaisons, h, langue));
+                     nomPlace(TypeTirage::DixMaisons, h, f_.session->langue));
             QCOMPARE(c<Memo>("panelPhraseMaison")->texte(), texteAffiche(texteDeLaPlace(e, h)));
             for (int k = 1; k <= 10; ++k) {
                 QCOMPARE(etiquetteMaison(p, k)->couleur() == jaune, k == h);
@@ -559,7 +565,7 @@ class TestEndurance : public QObject {
             noter(QStringLiteral("splash: %1 Tab then Enter").arg(tabs));
             taper(f_.splash, pile() ? Qt::Key_Return : Qt::Key_Space);
         }
-        QCOMPARE(langue, attendue);
+        QCOMPARE(f_.session->langue, attendue);
         QVERIFY(!f_.splash->isVisible());
         QTRY_VERIFY(f_.principale->isVisible());
         QTRY_VERIFY(choixAffiche());
@@ -667,7 +673,7 @@ class TestEndurance : public QObject {
             QVERIFY(aProposOuvert());
         } else if (cible == c<QWidget>("TSBAide")) {
             ++aides_;
-            if (QFileInfo::exists(chainesDe(langue).fichierAide))
+            if (QFileInfo::exists(fichierAide()))
                 QVERIFY(visionneuse() && visionneuse()->isVisible());
         } else if (cible == c<QWidget>("TSBQuit")) {
             QVERIFY(instantane() == avant);
@@ -927,15 +933,17 @@ class TestEndurance : public QObject {
         return true;
     }
 
-    // Back to the main window with the spread chooser, through the user's own ways.
+    // Back to the main window with the spread chooser, through the user's own ways (the
+    // language chosen first, when no walk before chose it).
     void revenirAuChoix() {
         boites_.clear();
         attendues_.clear();
+        if (!langueChoisie()) choisirLangue();
         if (dialogueOuvert()) atteindre(boutonDialogue("buttonAnnuler"));
         if (aProposOuvert()) atteindre(boutonSplash("panelOKAbout"));
         if (QWidget* v = visionneuse(); v && v->isVisible()) v->close();
         if (!choixAffiche()) {
-            attendre(chainesDe(langue).msgAbandon, true);
+            attendre(chainesDe(f_.session->langue).msgAbandon, true);
             atteindre(c<QWidget>("panelNouveauTirage"));
         }
         laisserVivre();
@@ -968,7 +976,7 @@ private slots:
         f_.splash->show();
         f_.principale->installEventFilter(&peintures_);
         // The program looks beside itself for its data files; the test's own lie elsewhere.
-        repertoireProgramme = QString::fromStdString(essai::chemin(donnees_->dossier));
+        f_.session->repertoire = QString::fromStdString(essai::chemin(donnees_->dossier));
         QVERIFY(QTest::qWaitForWindowExposed(f_.splash));
         laisserVivre();
         reglagesConnus_ = contenu(fichierReglages());
@@ -992,9 +1000,9 @@ private slots:
             "choices, "
             "%d new draws (%d refused), options %d OK / %d cancel, about %d, help %d, keyboard %d; "
             "the main window painted %d times",
-            total, chrono_.elapsed(), langue == langueAnglais ? "English" : "French", lectures_,
-            choixVues_, abandons_, refusAbandon_, confirmations_, annulations_, aPropos_, aides_,
-            clavier_, peintures_.peintures);
+            total, chrono_.elapsed(), f_.session->langue == langueAnglais ? "English" : "French",
+            lectures_, choixVues_, abandons_, refusAbandon_, confirmations_, annulations_, aPropos_,
+            aides_, clavier_, peintures_.peintures);
         QVERIFY(lectures_ > 0);
         QVERIFY(peintures_.peintures > lectures_);
     }
@@ -1044,7 +1052,7 @@ private slots:
                 }
             }
             verifierLecture();
-            attendre(chainesDe(langue).msgAbandon, true);
+            attendre(chainesDe(f_.session->langue).msgAbandon, true);
             atteindre(c<QWidget>("panelNouveauTirage"));
             verifierTout();
             if (echec()) return;
@@ -1068,7 +1076,8 @@ private slots:
         QSignalSpy ferme(f_.splash, &TfrmSplash::ferme);
         boites_.clear();
         attendues_.clear();
-        attendues_ << chainesDe(langue).msgQuitter << chainesDe(langue).msgAuRevoir;
+        attendues_ << chainesDe(f_.session->langue).msgQuitter
+                   << chainesDe(f_.session->langue).msgAuRevoir;
         BoiteMessage::reponsesSuivantes({true, true});
         QTimer::singleShot(0, f_.principale, [this] { cliquer(c<QWidget>("TSBQuit")); });
         QTimer garde;

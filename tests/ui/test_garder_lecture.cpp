@@ -65,6 +65,7 @@ class TestGarderLecture : public QObject {
     Q_OBJECT
 
     EtatTirage etat_;
+    Session session_;
     TfrmLunespiral* f_ = nullptr;
     QStringList boites_;
     QString propose_;
@@ -77,7 +78,7 @@ class TestGarderLecture : public QObject {
     }
 
     void choisirLangue(int l) {
-        langue = l;
+        session_.langue = l;
         Textes::communs().chargerTextes(l, REPERTOIRE_DONNEES_CONSTRUITES);
         f_->AppliquerLangue(chainesDe(l));
     }
@@ -103,7 +104,7 @@ class TestGarderLecture : public QObject {
 
     // Every text of the reading on screen, each card's name and place, the lucky numbers.
     QStringList attendus() const {
-        const int l = langue;
+        const int l = session_.langue;
         const EtatTirage& e = etat_;
         QStringList t;
         const Lecture& lu = e.lecture();
@@ -123,7 +124,7 @@ class TestGarderLecture : public QObject {
         if (e.typeTirage() == TypeTirage::Bohemiens)
             for (int n = 1; n <= nbHorizons; ++n) t << etiquetteHorizon(f_, n)->text();
         t << c<Panneau>("panelInformations")->text() << c<Panneau>("panelInformations")->toolTip()
-          << chainesDe(langue).titreNumerosChance;
+          << chainesDe(session_.langue).titreNumerosChance;
         t.removeAll(QString());
         return t;
     }
@@ -141,16 +142,11 @@ private slots:
         pdfinfo_ = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
         if (pdftotext_.isEmpty() || pdfinfo_.isEmpty())
             QFAIL("pdftotext and pdfinfo are needed (poppler-utils, installed by make test)");
-        titreProgramme = QStringLiteral("LUNESPIRAL 2000");
-        cleRegistre = cleRegistreParDefaut;
-        repertoireProgramme = QStringLiteral(REPERTOIRE_DONNEES_CONSTRUITES);
-        const QSize taille = QGuiApplication::primaryScreen()->size();
-        echelleX = taille.width() * 0.00125;
-        echelleY = taille.height() / 600.0;
+        session_.repertoire = QStringLiteral(REPERTOIRE_DONNEES_CONSTRUITES);
         BoiteMessage::observer([this](const QString& t) { boites_ << t; });
         GarderLecture::choisirFichier = nullptr;
         f_ = new TfrmLunespiral({etat_, Hasard::commun(), Textes::communs(), optionsChance(),
-                                 ServiceImages::instance()});
+                                 ServiceImages::instance(), session_});
         choisirLangue(langueFrancais);
         f_->timerDebut()->start();
         QTRY_VERIFY(c("panelSelectionTirage")->isVisible());
@@ -190,7 +186,7 @@ private slots:
         QFETCH(QLocale, ici);
         QFETCH(QString, papier);
         QLocale::setDefault(ici);
-        if (langue != langueTirage) {
+        if (session_.langue != langueTirage) {
             nouveauTirage();
             choisirLangue(langueTirage);
         }
@@ -300,7 +296,7 @@ private slots:
     void cheminsDifficiles() {
         QFETCH(QString, cas);
         QFETCH(QString, cause);
-        if (langue != langueFrancais) {
+        if (session_.langue != langueFrancais) {
             nouveauTirage();
             choisirLangue(langueFrancais);
         }

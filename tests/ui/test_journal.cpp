@@ -33,6 +33,7 @@ class TestJournal : public QObject {
     Q_OBJECT
 
     EtatTirage etat_;
+    Session session_;
     TfrmLunespiral* f_ = nullptr;
     QStringList boites_;
 
@@ -40,7 +41,9 @@ class TestJournal : public QObject {
         return controle<T>(f_, QString::fromLatin1(nom));
     }
 
-    void choisirLangue(int l) { acces::choisirLangue(f_, l, REPERTOIRE_DONNEES_CONSTRUITES); }
+    void choisirLangue(int l) {
+        acces::choisirLangue(session_, f_, l, REPERTOIRE_DONNEES_CONSTRUITES);
+    }
 
     void poser(TypeTirage type) {
         if (!c("panelSelectionTirage")->isVisible()) {
@@ -77,12 +80,10 @@ class TestJournal : public QObject {
 
 private slots:
     void initTestCase() {
-        titreProgramme = QStringLiteral("LUNESPIRAL 2000");
-        cleRegistre = cleRegistreParDefaut;
-        repertoireProgramme = QStringLiteral(REPERTOIRE_DONNEES_CONSTRUITES);
+        session_.repertoire = QStringLiteral(REPERTOIRE_DONNEES_CONSTRUITES);
         BoiteMessage::observer([this](const QString& t) { boites_ << t; });
         f_ = new TfrmLunespiral({etat_, Hasard::commun(), Textes::communs(), optionsChance(),
-                                 ServiceImages::instance()});
+                                 ServiceImages::instance(), session_});
         choisirLangue(langueFrancais);
         f_->timerDebut()->start();
         QTRY_VERIFY(c("panelSelectionTirage")->isVisible());
@@ -117,7 +118,7 @@ private slots:
         QFETCH(int, type);
         QFETCH(int, langueTirage);
         QFETCH(QString, note);
-        if (langue != langueTirage) {
+        if (session_.langue != langueTirage) {
             if (!c("panelSelectionTirage")->isVisible()) {
                 BoiteMessage::reponsesSuivantes({true});
                 cliquerNouveauTirage(f_);

@@ -237,11 +237,10 @@ class TestPannes : public QObject {
     void demarrerAvec(const QString& donnees, const QString& config) {
         Textes::communs() = Textes();
         optionsChance() = OptionsChance();
-        langue = 0;
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
         boites_.clear();
         f_ = demarrer();
-        repertoireProgramme = donnees;
+        f_.session->repertoire = donnees;
         QTest::mouseClick(f_.splash->findChild<QPushButton*>("PanelStartFrench"), Qt::LeftButton);
         QTRY_VERIFY(f_.principale->isVisible());
         QTRY_VERIFY(f_.principale->findChild<Panneau*>("panelSelectionTirage")->isVisible());
@@ -430,8 +429,8 @@ private slots:
         QCOMPARE(boites_, QStringList{erreurEtendue});
         nouveauTirage();
         cliquer("imageTirageDixMaisons");
-        QCOMPARE(boites_,
-                 (QStringList{erreurEtendue, chainesDe(langue).msgAbandon, erreurEtendue}));
+        QCOMPARE(boites_, (QStringList{erreurEtendue, chainesDe(f_.session->langue).msgAbandon,
+                                       erreurEtendue}));
         nouveauTirage();
         lectureDesBohemiens(false);
         QCOMPARE(boites_.size(), 4);
@@ -463,9 +462,9 @@ private slots:
                "<html><head><title>Aide</title></head><body>Aide</body></html>");
         cliquer("TSBAide");
         QCOMPARE(boites_.size(), 1);
-        QTRY_VERIFY(VisionneuseAide::instance().isVisible());
-        QCOMPARE(VisionneuseAide::instance().windowTitle(), QStringLiteral("Aide")); // its own
-        VisionneuseAide::instance().close();
+        QTRY_VERIFY(visionneuseAide() && visionneuseAide()->isVisible());
+        QCOMPARE(visionneuseAide()->windowTitle(), QStringLiteral("Aide")); // its own
+        visionneuseAide()->close();
     }
 
     // Help files that ask more than a help file should: the viewer takes only the file itself
@@ -529,12 +528,12 @@ private slots:
         QVERIFY(point.save(d + "point.png"));
         QCOMPARE(::mkfifo(QFile::encodeName(d + "fifo.png").constData(), 0600), 0);
         demarrerAvec(d, nouveauDossier());
-        VisionneuseAide& visionneuse = VisionneuseAide::instance();
-        visionneuse.close();
         const auto budgetUsuel = VisionneuseAide::budget;
         if (budget >= 0) VisionneuseAide::budget = std::chrono::milliseconds(budget);
         cliquer("TSBAide");
         VisionneuseAide::budget = budgetUsuel;
+        QVERIFY(visionneuseAide());
+        VisionneuseAide& visionneuse = *visionneuseAide();
         if (!message.isEmpty()) {
             QCOMPARE(boites_.size(), 1);
             QVERIFY2(boites_.first().contains(message), qPrintable(boites_.first()));

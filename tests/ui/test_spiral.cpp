@@ -77,6 +77,7 @@ class TestSpiral : public QObject {
 
     essai::Donnees* donnees_ = nullptr;
     EtatTirage etat_;
+    Session session_;
     TfrmLunespiral* f_ = nullptr;
     int fermetures_ = 0;
     QStringList boites_;
@@ -88,7 +89,7 @@ class TestSpiral : public QObject {
     }
 
     void choisirLangue(int l) {
-        langue = l;
+        session_.langue = l;
         Textes::communs().chargerTextes(l, essai::chemin(donnees_->dossier));
         f_->AppliquerLangue(chainesDe(l));
     }
@@ -137,9 +138,9 @@ class TestSpiral : public QObject {
                                    : type == TypeTirage::DixMaisons ? posMaisons(f_, k)
                                                                     : posBohemiens(f_, k);
             QCOMPARE(carteTalon(f_, d)->pos(), attendu);
-            const QString nom = versQString(nomArcane(carte, langue));
-            QCOMPARE(carteTalon(f_, d)->toolTip(),
-                     chainesDe(langue).motArcane + " " + QString::number(carte) + " - " + nom);
+            const QString nom = versQString(nomArcane(carte, session_.langue));
+            QCOMPARE(carteTalon(f_, d)->toolTip(), chainesDe(session_.langue).motArcane + " " +
+                                                       QString::number(carte) + " - " + nom);
             QCOMPARE(etiquetteNom(f_, k)->text(), nom);
             QVERIFY(etiquetteNom(f_, k)->isVisible());
             QCOMPARE(etiquetteNom(f_, k)->pos(), attendu);
@@ -149,12 +150,7 @@ class TestSpiral : public QObject {
 private slots:
     void initTestCase() {
         donnees_ = new essai::Donnees;
-        titreProgramme = QStringLiteral("LUNESPIRAL 2000");
-        cleRegistre = cleRegistreParDefaut;
-        repertoireProgramme = essai::chemin(donnees_->dossier).c_str();
-        const QSize taille = QGuiApplication::primaryScreen()->size();
-        echelleX = taille.width() * 0.00125;
-        echelleY = taille.height() / 600.0;
+        session_.repertoire = essai::chemin(donnees_->dossier).c_str();
         BoiteMessage::observer([this](const QString& t) {
             boites_ << t;
             // A box with no answer queued would wait for a user that never comes: stop here.
@@ -162,14 +158,27 @@ private slots:
                 qFatal("a message box with no answer queued: %s", qPrintable(t));
         });
         f_ = new TfrmLunespiral({etat_, Hasard::commun(), Textes::communs(), optionsChance(),
-                                 ServiceImages::instance()});
+                                 ServiceImages::instance(), session_});
         f_->fermerProgramme = [this] { ++fermetures_; };
         QVERIFY(!f_->isVisible());
         QCOMPARE(optionsChance(), (OptionsChance{1, 6, 1, 49}));
     }
 
-    // Each test starts from the spread chooser (once the window is up), with no box waiting.
-    void init() { boites_.clear(); }
+    // Each test starts from the spread chooser of the window up in French, with no box
+    // waiting, whichever ran before it (or none): but the first three, which see the window
+    // made, its French strings and its coming up.
+    void init() {
+        boites_.clear();
+        const QByteArray fonction = QTest::currentTestFunction();
+        if (fonction == "creationALaTailleDuDesign" || fonction == "chainesFrancaises") return;
+        if (session_.langue != langueFrancais) choisirLangue(langueFrancais);
+        if (fonction == "demarrage") return;
+        if (!f_->isVisible()) {
+            f_->timerDebut()->start();
+            QTRY_VERIFY(f_->isVisible());
+        }
+        nouveauTirage();
+    }
     void cleanup() {
         BoiteMessage::reponsesSuivantes({});
         if (f_->isVisible()) nouveauTirage();
@@ -187,8 +196,9 @@ private slots:
         // and laid out for it; the cards keep the shape of their faces on a wide screen.
         const QSize taille = QGuiApplication::primaryScreen()->availableSize();
         QCOMPARE(f_->size(), taille);
-        QCOMPARE(largeurCarte(f_), arrondi(std::min(echelleX, echelleY) * 90));
-        QCOMPARE(hauteurCarte(f_), arrondi(std::min(echelleX, echelleY) * 165));
+        const double echelle = std::min(taille.width() / 800.0, taille.height() / 600.0);
+        QCOMPARE(largeurCarte(f_), arrondi(echelle * 90));
+        QCOMPARE(hauteurCarte(f_), arrondi(echelle * 165));
         if (ecran() == "800x600") {
             QCOMPARE(largeurCarte(f_), 90);
             QCOMPARE(hauteurCarte(f_), 165);
@@ -200,7 +210,6 @@ private slots:
             QCOMPARE(tuileMosaique(f_, 1, 1)->size(), QSize(90, 145));
             QCOMPARE(c<Panneau>("panelInfo")->geometry(), QRect(0, 572, 800, 28));
         } else if (ecran() == "1024x768") {
-            QCOMPARE(echelleX, 1.28);
             QCOMPARE(largeurCarte(f_), 115);
             QCOMPARE(hauteurCarte(f_), 211);
             QCOMPARE(ecartCarte(f_), 4);
@@ -249,16 +258,18 @@ private slots:
 
     void chainesFrancaises() {
         choisirLangue(langueFrancais);
-        QCOMPARE(nomPlace(TypeTirage::DixMaisons, 1, langue),
+        QCOMPARE(nomPlace(TypeTirage::DixMaisons, 1, session_.langue),
                  QStringLiteral("Maison 1 <--> Santé"));
-        QCOMPARE(nomPlace(TypeTirage::DixMaisons, 9, langue),
+        QCOMPARE(nomPlace(TypeTirage::DixMaisons, 9, session_.langue),
                  QStringLiteral("Maison 9 <--> Caractère"));
-        QCOMPARE(chainesDe(langue).msgQuitter, QStringLiteral("Voulez-vous vraiment arrêter ?"));
-        QCOMPARE(chainesDe(langue).msgAbandon,
+        QCOMPARE(chainesDe(session_.langue).msgQuitter,
+                 QStringLiteral("Voulez-vous vraiment arrêter ?"));
+        QCOMPARE(chainesDe(session_.langue).msgAbandon,
                  QStringLiteral("Etes-vous sûr de vouloir abandonner le tirage en cours ???"));
-        QCOMPARE(chainesDe(langue).mot(mots::cliquezCarte),
+        QCOMPARE(chainesDe(session_.langue).mot(mots::cliquezCarte),
                  QStringLiteral("Cliquez sur la carte de votre choix"));
-        QCOMPARE(chainesDe(langue).fichierAide, repertoireProgramme + "lunespfr.hlp");
+        QCOMPARE(chainesDe(session_.langue).texte(Cle::nomFichierAide),
+                 QStringLiteral("lunespfr.hlp"));
         QCOMPARE(c<Panneau>("panelTirageEnDixMaisons")->text(),
                  QStringLiteral("Tirage en dix maisons"));
         QCOMPARE(c<Panneau>("panelNouveauTirage")->text(), QStringLiteral("Nouveau tirage"));
@@ -637,7 +648,7 @@ private slots:
         BoiteMessage::reponsesSuivantes({false});
         boites_.clear();
         cliquerNouveauTirage(f_);
-        QCOMPARE(boites_, QStringList{chainesDe(langue).msgAbandon});
+        QCOMPARE(boites_, QStringList{chainesDe(session_.langue).msgAbandon});
         QVERIFY(c<Panneau>("SuperPanelPresent")->isVisible());
         // Yes: the views go, the chooser and a new mosaic come back; the state is kept.
         nouveauTirage();
@@ -680,7 +691,7 @@ private slots:
 
     void lectureEnDixMaisonsEnAnglais() {
         choisirLangue(langueAnglais);
-        QCOMPARE(nomPlace(TypeTirage::DixMaisons, 3, langue),
+        QCOMPARE(nomPlace(TypeTirage::DixMaisons, 3, session_.langue),
                  QStringLiteral("House 3 <--> Relatives"));
         QCOMPARE(c<Panneau>("panelNouveauTirage")->text(), QStringLiteral("Draw the Tarots"));
         choisirMaisons(f_);
@@ -702,7 +713,7 @@ private slots:
         QVERIFY(!boutonNumeros(f_)->isChecked());
         const int premiere = etat_.tirageMaisons().maisonCourante;
         QCOMPARE(c<Panneau>("panelNomMaison")->text(),
-                 nomPlace(TypeTirage::DixMaisons, premiere, langue));
+                 nomPlace(TypeTirage::DixMaisons, premiere, session_.langue));
         // A click on the card laid on house 4 shows house 4, and only its two labels are yellow.
         int carteMaison4 = 0;
         for (int d = 1; d <= 22; ++d)
@@ -716,7 +727,7 @@ private slots:
             QCOMPARE(etiquetteNom(f_, h)->couleur(), attendu);
             QCOMPARE(etiquetteMaison(f_, h)->couleur(), attendu);
             QCOMPARE(etiquetteMaison(f_, h)->text(),
-                     legendePlace(TypeTirage::DixMaisons, h, langue));
+                     legendePlace(TypeTirage::DixMaisons, h, session_.langue));
         }
         // The numbers button, pressed then released, puts the prompt back.
         QTest::mouseClick(boutonNumeros(f_), Qt::LeftButton);
@@ -724,10 +735,10 @@ private slots:
                  QStringLiteral("Your 6 lucky numbers from 1 to 49"));
         QTest::mouseClick(boutonNumeros(f_), Qt::LeftButton);
         QCOMPARE(c<Panneau>("panelInformations")->text(),
-                 chainesDe(langue).mot(mots::cliquezMaison));
+                 chainesDe(session_.langue).mot(mots::cliquezMaison));
         QTest::mouseDClick(c<Panneau>("panelInformations"), Qt::LeftButton);
         QCOMPARE(c<Panneau>("panelInformations")->text(),
-                 chainesDe(langue).mot(mots::cliquezMaison));
+                 chainesDe(session_.langue).mot(mots::cliquezMaison));
         nouveauTirage();
     }
 
@@ -1011,7 +1022,7 @@ private slots:
         boites_.clear();
         BoiteMessage::reponsesSuivantes({false});
         QTest::keyClick(f_, Qt::Key_Escape);
-        QCOMPARE(boites_, QStringList{chainesDe(langue).msgAbandon});
+        QCOMPARE(boites_, QStringList{chainesDe(session_.langue).msgAbandon});
         nouveauTirage();
         // Nothing to copy while the spread chooser is up.
         QGuiApplication::clipboard()->setText(QStringLiteral("avant"));
@@ -1328,10 +1339,11 @@ private slots:
         BoiteMessage::reponsesSuivantes({false});
         QTest::mouseClick(c<QToolButton>("TSBQuit"), Qt::LeftButton);
         QCOMPARE(fermetures_, 0);
-        QCOMPARE(boites_, QStringList{chainesDe(langue).msgQuitter});
+        QCOMPARE(boites_, QStringList{chainesDe(session_.langue).msgQuitter});
         BoiteMessage::reponsesSuivantes({true, true});
         QTest::mouseClick(c<QToolButton>("TSBQuit"), Qt::LeftButton);
-        QCOMPARE(boites_, (QStringList{chainesDe(langue).msgQuitter, chainesDe(langue).msgQuitter,
+        QCOMPARE(boites_, (QStringList{chainesDe(session_.langue).msgQuitter,
+                                       chainesDe(session_.langue).msgQuitter,
                                        QStringLiteral("A bientôt !!!")}));
         QCOMPARE(fermetures_, 1);
     }

@@ -4,6 +4,7 @@
 #include "Application.h"
 #include "Echelle.h"
 #include "Globales.h"
+#include "Session.h"
 #include "fSplash.h"
 
 #include <QGroupBox>
@@ -33,12 +34,13 @@ double facteurEcran() {
 class TestSplash : public QObject {
     Q_OBJECT
 
+    Session session_;
+
 private slots:
-    void init() { langue = 0; }
+    void init() { session_ = Session(); }
 
     void controlesEtLegendes() {
-        TfrmSplash s;
-        QCOMPARE(frmSplash, &s);
+        TfrmSplash s(session_);
         QStringList noms;
         for (QWidget* w : s.findChildren<QWidget*>())
             if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_"))
@@ -68,18 +70,14 @@ private slots:
     }
 
     void creationFixeLesValeursDuProgramme() {
-        repertoireProgramme.clear();
-        titreProgramme.clear();
-        cleRegistre.clear();
-        TfrmSplash s;
-        QVERIFY(repertoireProgramme.endsWith('/'));
-        QCOMPARE(repertoireProgramme, QCoreApplication::applicationDirPath() + "/");
-        QCOMPARE(titreProgramme, QString("LUNESPIRAL 2000"));
-        QCOMPARE(cleRegistre, QString("Software\\Ludicorium\\LUNESPIRAL 2000\\"));
+        TfrmSplash s(session_);
+        QCOMPARE(session_.repertoire, QCoreApplication::applicationDirPath() + "/");
+        QCOMPARE(s.windowTitle(), QString("LUNESPIRAL 2000"));
+        QCOMPARE(session_.cleReglages, QString("Software\\Ludicorium\\LUNESPIRAL 2000\\"));
     }
 
     void francaisALaSouris() {
-        TfrmSplash s;
+        TfrmSplash s(session_);
         QTimer timer;
         timer.setInterval(60000);
         s.setTimerDebut(&timer);
@@ -88,11 +86,11 @@ private slots:
         bool minuterieVue = true;
         s.appliquerLangue = [&] {
             ++appels;
-            langueVue = langue;
+            langueVue = session_.langue;
             minuterieVue = timer.isActive();
         };
         QTest::mouseClick(bouton(s, "PanelStartFrench"), Qt::LeftButton);
-        QCOMPARE(langue, 1);
+        QCOMPARE(session_.langue, 1);
         QCOMPARE(appels, 1);
         QCOMPARE(langueVue, 1);
         QVERIFY(!minuterieVue); // the strings are in place before the main window comes up
@@ -101,7 +99,7 @@ private slots:
     }
 
     void anglaisAuClavier() {
-        TfrmSplash s;
+        TfrmSplash s(session_);
         QTimer timer;
         timer.setInterval(60000);
         s.setTimerDebut(&timer);
@@ -112,7 +110,7 @@ private slots:
         // Escape does not get round the choice.
         QTest::keyClick(&s, Qt::Key_Escape);
         QVERIFY(s.isVisible());
-        QCOMPARE(langue, 0);
+        QCOMPARE(session_.langue, 0);
         // English comes before French in the frame, so Tab from French wraps round to it.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), bouton(s, "PanelStartEnglish"));
@@ -120,14 +118,14 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), bouton(s, "PanelStartFrench"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(langue, 2);
+        QCOMPARE(session_.langue, 2);
         QCOMPARE(appels, 1);
         QVERIFY(!s.isVisible());
         QVERIFY(timer.isActive());
     }
 
     void aProposDeuxFois() {
-        TfrmSplash s;
+        TfrmSplash s(session_);
         QWidget principale;
         principale.show();
         s.setFenetrePrincipale(&principale);
@@ -148,11 +146,11 @@ private slots:
             QVERIFY(!s.isVisible());
             QVERIFY(principale.isEnabled());
         }
-        QCOMPARE(langue, 1); // the language stays as chosen
+        QCOMPARE(session_.langue, 1); // the language stays as chosen
     }
 
     void fermerFinitLeProgramme() {
-        TfrmSplash s;
+        TfrmSplash s(session_);
         QTimer timer;
         timer.setInterval(60000);
         s.setTimerDebut(&timer);
@@ -167,7 +165,7 @@ private slots:
     }
 
     void geometrieALEcran() {
-        TfrmSplash s;
+        TfrmSplash s(session_);
         const double f = facteurEcran();
         QCOMPARE(s.size(), QSize(arrondiEchelle(455 * f), arrondiEchelle(304 * f)));
         // The figures of the three screens the program is tried on.
