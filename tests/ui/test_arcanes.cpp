@@ -88,6 +88,8 @@ private slots:
         choisirLangue(langueFrancais);
         f_->timerDebut()->start();
         QTRY_VERIFY(f_->isVisible());
+        // Made by its first opening only: a reading that never looks at it pays nothing.
+        QVERIFY(!f_->findChild<FenetreArcanes*>());
     }
     void cleanup() { arcanes()->hide(); }
     void cleanupTestCase() { delete f_; }
