@@ -91,7 +91,9 @@ private slots:
         // Made by its first opening only: a reading that never looks at it pays nothing.
         QVERIFY(!f_->findChild<FenetreArcanes*>());
     }
-    void cleanup() { arcanes()->hide(); }
+    void cleanup() {
+        if (auto* w = f_->findChild<FenetreArcanes*>()) w->hide();
+    }
     void cleanupTestCase() { delete f_; }
 
     void pages_data() {
@@ -216,8 +218,8 @@ private slots:
 
     // From the bottom bar, the spread chooser and the shortcut.
     void entrees() {
-        auto* w = arcanes();
         QTest::mouseClick(c<QToolButton>(QStringLiteral("TSBArcanes")), Qt::LeftButton);
+        auto* w = arcanes();
         QVERIFY(w->isVisible());
         QVERIFY(!c<QToolButton>(QStringLiteral("TSBArcanes"))->icon().isNull());
         w->hide();
