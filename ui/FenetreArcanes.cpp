@@ -195,7 +195,7 @@ private:
                      taille);
     }
 
-    // Drawn once per size by the picture service, ahead of time when preparerImages() ran.
+    // Drawn once per size by the picture service, when the face is first shown.
     void charger() {
         const QSize taille = tailleFace();
         if (taille.isEmpty()) return;
@@ -274,14 +274,6 @@ void FenetreArcanes::creerFaces() {
         setTabOrder(precedent, memo);
         precedent = memo;
     }
-}
-
-void FenetreArcanes::preparerImages(qreal ratio) const {
-    for (int k = 1; k <= nbArcanes; ++k)
-        images_.preparer(imageFace(k), static_cast<const FaceArcane*>(faces_[k])->tailleFace(), 0,
-                         ratio);
-    for (const int cote : taillesIcone)
-        images_.preparer(QStringLiteral("lunespiral"), {cote, cote});
 }
 
 QString FenetreArcanes::titreCarte(int carte) const {

@@ -2,7 +2,7 @@
 // The window of the 22 arcana: every face, and the page of the card chosen, its face large
 // with its number and its name, and what it means in general and in each of the four domains.
 // Transient for the main window, which opens it from its bottom bar, the spread chooser, a laid
-// card's menu and a shortcut; made once with the main window, shown and hidden afterwards.
+// card's menu and a shortcut; made on its first opening, shown and hidden afterwards.
 
 #include "Annonceur.h"
 #include "Chaines.h"
@@ -21,10 +21,6 @@ class FenetreArcanes : public QDialog {
 public:
     // Made hidden and laid out for the screen, its parent the main window.
     FenetreArcanes(QWidget* principale, ServiceImages& images, const Chaines& chaines);
-
-    // The faces and the window's icon, drawn while the program is idle so that the first
-    // opening finds them ready.
-    void preparerImages(qreal ratio) const;
 
     // Shows the window in front of the main window, centred on it, on card `carte` (1..22), or
     // on the card shown last (the first card the first time), with the keyboard on its face.

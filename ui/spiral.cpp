@@ -175,11 +175,6 @@ void TfrmLunespiral::FormCreate() {
     creerControlesDynamiques();
     relierEvenements();
     disposer();
-    // A window of its own, laid out for the screen by itself.
-    arcanes_ = new FenetreArcanes(this, images_, chaines_);
-    fenetreJournal_ =
-        new FenetreJournal(this, chaines_, [this]() -> Journal& { return journal(); });
-    fenetreJournal_->ouvrirLecture = [this](qint64 id) { ouvrirLectureGardee(id); };
     preparerImages();
 }
 
@@ -223,7 +218,8 @@ void TfrmLunespiral::disposer() {
 
 void TfrmLunespiral::preparerImages() {
     // The pictures the window shows first, in the order it needs them: the mosaic and the
-    // spread chooser right after the language choice, then the deck, the faces and the houses.
+    // spread chooser right after the language choice, then the deck and the faces. Each
+    // spread's own pictures wait for the spread to be chosen.
     // The picture service draws them while the splash waits for the language.
     ServiceImages& service = images_;
     const qreal ratio = devicePixelRatioF();
@@ -233,9 +229,6 @@ void TfrmLunespiral::preparerImages() {
     const QSize carte(plateau_.largeurCarte, plateau_.hauteurCarte);
     service.preparer(QStringLiteral("picFond"), carte, 0, ratio);
     for (int k = 1; k <= nbArcanes; ++k) service.preparer(imageFace(k), carte, 0, ratio);
-    vueMaisons_->preparerImages(service, ratio);
-    vueCroix_->preparerImages(service, ratio);
-    arcanes_->preparerImages(ratio);
 }
 
 void TfrmLunespiral::creerControlesDynamiques() {
@@ -552,6 +545,11 @@ void TfrmLunespiral::CommencerTirage(TypeTirage type, bool auClavier) {
     }
     // The texts of one's own cards are known once they are all down.
     if (!mesCartes) vue(type).choisie();
+    // What the completed spread shows beside the cards (the houses' emblems, the domains'
+    // icons) is drawn while the cards are picked, after the choice has been painted: only
+    // those who choose this spread pay for its pictures.
+    QTimer::singleShot(1, this,
+                       [this, type] { vue(type).preparerImages(images_, devicePixelRatioF()); });
 }
 
 void TfrmLunespiral::placerBoutonReprendre() {
@@ -708,6 +706,8 @@ void TfrmLunespiral::afficherNumerosChance() {
 
 void TfrmLunespiral::ouvrirArcanes(int carte) {
     terminerCreation();
+    // Made on first opening, with its faces: most readings never open it.
+    if (!arcanes_) arcanes_ = new FenetreArcanes(this, images_, chaines_);
     arcanes_->ouvrir(carte);
 }
 
@@ -731,6 +731,12 @@ void TfrmLunespiral::direAvertissementJournal() {
 void TfrmLunespiral::ouvrirJournal() {
     terminerCreation();
     ouvreur_ = nullptr;
+    // Made on first opening; the journal itself is opened by the window when it lists it.
+    if (!fenetreJournal_) {
+        fenetreJournal_ =
+            new FenetreJournal(this, chaines_, [this]() -> Journal& { return journal(); });
+        fenetreJournal_->ouvrirLecture = [this](qint64 id) { ouvrirLectureGardee(id); };
+    }
     fenetreJournal_->ouvrir();
 }
 
@@ -758,7 +764,7 @@ void TfrmLunespiral::garderDansJournal() {
     dejaGardee_ = true;
     annonceur_->annoncer(chaines_.texte(Cle::lectureGardee));
     annonceur_->dire();
-    if (fenetreJournal_->isVisible()) fenetreJournal_->actualiser();
+    if (fenetreJournal_ && fenetreJournal_->isVisible()) fenetreJournal_->actualiser();
 }
 
 void TfrmLunespiral::ouvrirLectureGardee(qint64 id) {

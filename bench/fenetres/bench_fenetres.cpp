@@ -355,10 +355,14 @@ int roleActions(int argc, char** argv) {
             aPeindre = p;
             mesurer("confirm the options", [&f] { f.dialogue->Button1Click(); });
             // The arcana, over the reading: opened from the bar, a card chosen, closed.
-            auto* arcanes = p->findChild<FenetreArcanes*>();
-            aPeindre = arcanes;
+            // The window is made by its first opening.
+            FenetreArcanes* arcanes = nullptr;
             QToolButton* bouton = acces::controle<QToolButton>(p, QStringLiteral("TSBArcanes"));
-            mesurer("open the arcana", [bouton] { bouton->click(); });
+            mesurer("open the arcana", [&] {
+                bouton->click();
+                arcanes = p->findChild<FenetreArcanes*>();
+                aPeindre = arcanes;
+            });
             const int carte = arcanes->carteChoisie() % 22 + 1;
             auto* face =
                 acces::controle<QAbstractButton>(p, QStringLiteral("facesArcanes%1").arg(carte));

@@ -87,7 +87,7 @@ void choisirEtComposer(benchmark::State& etat, TypeTirage type) {
     EtatTirage e;
     for (auto _ : etat) {
         e.choisirTirageSansAmorcer(type, h, donnees().textes);
-        benchmark::DoNotOptimize(e.textesCroix());
+        benchmark::DoNotOptimize(e.lecture());
     }
 }
 BENCHMARK_CAPTURE(choisirEtComposer, croix, TypeTirage::EnCroix);
@@ -101,7 +101,7 @@ void choisirEtComposerReels(benchmark::State& etat, TypeTirage type, int langue)
     EtatTirage e;
     for (auto _ : etat) {
         e.choisirTirageSansAmorcer(type, h, textes);
-        benchmark::DoNotOptimize(e.textesCroix());
+        benchmark::DoNotOptimize(e.lecture());
     }
 }
 BENCHMARK_CAPTURE(choisirEtComposerReels, croix_fr, TypeTirage::EnCroix, 1);

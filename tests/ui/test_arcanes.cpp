@@ -84,8 +84,12 @@ private slots:
         choisirLangue(langueFrancais);
         f_->timerDebut()->start();
         QTRY_VERIFY(f_->isVisible());
+        // Made by its first opening only: a reading that never looks at it pays nothing.
+        QVERIFY(!f_->findChild<FenetreArcanes*>());
     }
-    void cleanup() { arcanes()->hide(); }
+    void cleanup() {
+        if (auto* w = f_->findChild<FenetreArcanes*>()) w->hide();
+    }
     void cleanupTestCase() { delete f_; }
 
     void pages_data() {
@@ -213,8 +217,8 @@ private slots:
 
     // From the bottom bar, the spread chooser and the shortcut.
     void entrees() {
-        auto* w = arcanes();
         QTest::mouseClick(c<QToolButton>(QStringLiteral("TSBArcanes")), Qt::LeftButton);
+        auto* w = arcanes();
         QVERIFY(w->isVisible());
         QVERIFY(!c<QToolButton>(QStringLiteral("TSBArcanes"))->icon().isNull());
         w->hide();

@@ -320,21 +320,23 @@ class TestEndurance : public QObject {
             QVERIFY(!boutonSplash("PanelStartFrench")->isVisible());
             QVERIFY(!boutonSplash("PanelStartEnglish")->isVisible());
         }
-        // No window comes and stays, no control is made and forgotten.
-        const std::set<QWidget*> connues{f_.splash,
-                                         p,
-                                         f_.dialogue,
-                                         visionneuse(),
-                                         p->findChild<QWidget*>(QStringLiteral("frmJournal")),
-                                         p->findChild<QWidget*>(QStringLiteral("frmArcanes"))};
+        // No window comes and stays, no control is made and forgotten. The journal and the
+        // arcana are made by their first opening, with their own controls.
+        QWidget* journal = p->findChild<QWidget*>(QStringLiteral("frmJournal"));
+        QWidget* arcanes = p->findChild<QWidget*>(QStringLiteral("frmArcanes"));
+        const std::set<QWidget*> connues{f_.splash,     p,       f_.dialogue,
+                                         visionneuse(), journal, arcanes};
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible())
                 QVERIFY2(connues.count(w),
                          qPrintable(w->metaObject()->className() + (" " + w->objectName())));
         QVERIFY(QApplication::topLevelWidgets().size() <=
-                fenetresDeDepart_ + 1); // + the help viewer
+                fenetresDeDepart_ + 1 + (journal != nullptr) +
+                    (arcanes != nullptr)); // + the help viewer
         // Counted once the window has been shown: showing it makes the text boxes' parts.
-        const int enfants = static_cast<int>(p->findChildren<QObject*>().size());
+        int enfants = static_cast<int>(p->findChildren<QObject*>().size());
+        for (QWidget* w : {journal, arcanes})
+            if (w) enfants -= 1 + static_cast<int>(w->findChildren<QObject*>().size());
         if (enfantsPrincipale_ == 0) enfantsPrincipale_ = enfants;
         QCOMPARE(enfants, enfantsPrincipale_);
     }

@@ -509,8 +509,8 @@ private slots:
         QTRY_COMPARE(menus, (QStringList{attendu, attendu + page, attendu}));
         choix = 5;
         QTest::mouseClick(fenetre, Qt::RightButton, {}, centre(carteTalon(f_, 3)));
-        auto* arcanes = f_->findChild<FenetreArcanes*>();
-        QTRY_VERIFY(arcanes->isVisible());
+        FenetreArcanes* arcanes = nullptr;
+        QTRY_VERIFY((arcanes = f_->findChild<FenetreArcanes*>()) && arcanes->isVisible());
         QCOMPARE(arcanes->carteChoisie(), carte3);
         arcanes->hide();
 

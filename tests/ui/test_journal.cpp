@@ -90,7 +90,7 @@ private slots:
     }
 
     void cleanup() {
-        fenetre()->reject();
+        if (FenetreJournal* w = fenetre()) w->reject();
         f_->activateWindow();
         QTRY_VERIFY(f_->isActiveWindow());
     }
