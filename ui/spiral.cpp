@@ -125,7 +125,7 @@ bool TfrmLunespiral::eventFilter(QObject* objet, QEvent* e) {
 void TfrmLunespiral::construireDesign() {
     resize(800, 553);
     QPalette fond = palette();
-    fond.setColor(QPalette::Window, QColor(0x00, 0x00, 0x40));
+    fond.setColor(QPalette::Window, couleurDesign(palette::nuit));
     // Disabled while a dialog is open over it, and inactive while the dialog has the focus, the
     // window keeps its colours meanwhile (and Qt need not repaint it for either change).
     for (int r = 0; r < QPalette::NColorRoles; ++r) {
