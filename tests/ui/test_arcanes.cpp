@@ -147,7 +147,7 @@ private slots:
             tient(titre);
             const auto* image = c<ImageControle>(QStringLiteral("imageArcane"));
             QCOMPARE(image->image(), imageFace(k));
-            const QSizeF grande = image->pixmap().deviceIndependentSize();
+            const QSizeF grande = pixmap(image).deviceIndependentSize();
             QVERIFY(std::abs(grande.width() - grande.height() * proportions) < 1.0);
             QVERIFY(grande.height() >= image->height() - 1 || grande.width() >= image->width() - 1);
             const PageArcane page = pagesCompilees(l)[k];
@@ -159,7 +159,7 @@ private slots:
                     m->document()->toRawText(),
                     versQString(boite.domaine == 0 ? page.general : page.domaines[boite.domaine]));
                 QCOMPARE(m->accessibleName(), entete->text());
-                if (m->defile() || m->document()->size().height() > m->contentsRect().height())
+                if (defile(m) || m->document()->size().height() > m->contentsRect().height())
                     coupes << QStringLiteral("%1 of card %2").arg(boite.memo).arg(k);
             }
         }
@@ -194,10 +194,10 @@ private slots:
         face(22)->setFocus(Qt::TabFocusReason);
         touche(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), c<Memo>(QStringLiteral("memoGeneral")));
-        QCOMPARE(c<Panneau>(QStringLiteral("panelTitreGeneral"))->couleur(), QColor(Qt::yellow));
+        QCOMPARE(couleur(c<Panneau>(QStringLiteral("panelTitreGeneral"))), QColor(Qt::yellow));
         touche(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), c<Memo>(QStringLiteral("memoProjets")));
-        QVERIFY(c<Panneau>(QStringLiteral("panelTitreGeneral"))->couleur() != QColor(Qt::yellow));
+        QVERIFY(couleur(c<Panneau>(QStringLiteral("panelTitreGeneral"))) != QColor(Qt::yellow));
 
         QAccessibleInterface* lecteur = QAccessible::queryAccessibleInterface(face(3));
         lecteur->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
