@@ -147,7 +147,7 @@ private slots:
             tient(titre);
             const auto* image = c<ImageControle>(QStringLiteral("imageArcane"));
             QCOMPARE(image->image(), imageFace(k));
-            const QSizeF grande = pixmap(image).deviceIndependentSize();
+            const QSizeF grande = interne<ImageControle>::pixmap(image).deviceIndependentSize();
             QVERIFY(std::abs(grande.width() - grande.height() * proportions) < 1.0);
             QVERIFY(grande.height() >= image->height() - 1 || grande.width() >= image->width() - 1);
             const PageArcane page = pagesCompilees(l)[k];
@@ -159,7 +159,8 @@ private slots:
                     m->document()->toRawText(),
                     versQString(boite.domaine == 0 ? page.general : page.domaines[boite.domaine]));
                 QCOMPARE(m->accessibleName(), entete->text());
-                if (defile(m) || m->document()->size().height() > m->contentsRect().height())
+                if (interne<Memo>::defile(m) ||
+                    m->document()->size().height() > m->contentsRect().height())
                     coupes << QStringLiteral("%1 of card %2").arg(boite.memo).arg(k);
             }
         }
@@ -194,10 +195,12 @@ private slots:
         face(22)->setFocus(Qt::TabFocusReason);
         touche(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), c<Memo>(QStringLiteral("memoGeneral")));
-        QCOMPARE(couleur(c<Panneau>(QStringLiteral("panelTitreGeneral"))), QColor(Qt::yellow));
+        QCOMPARE(interne<Panneau>::couleur(c<Panneau>(QStringLiteral("panelTitreGeneral"))),
+                 QColor(Qt::yellow));
         touche(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), c<Memo>(QStringLiteral("memoProjets")));
-        QVERIFY(couleur(c<Panneau>(QStringLiteral("panelTitreGeneral"))) != QColor(Qt::yellow));
+        QVERIFY(interne<Panneau>::couleur(c<Panneau>(QStringLiteral("panelTitreGeneral"))) !=
+                QColor(Qt::yellow));
 
         QAccessibleInterface* lecteur = QAccessible::queryAccessibleInterface(face(3));
         lecteur->actionInterface()->doAction(QAccessibleActionInterface::pressAction());

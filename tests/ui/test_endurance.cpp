@@ -513,8 +513,8 @@ class TestEndurance : public QObject {
                      nomPlace(TypeTirage::DixMaisons, h, langue));
             QCOMPARE(c<Memo>("panelPhraseMaison")->texte(), texteAffiche(texteDeLaPlace(e, h)));
             for (int k = 1; k <= 10; ++k) {
-                QCOMPARE(couleur(etiquetteMaison(p, k)) == jaune, k == h);
-                QCOMPARE(couleur(etiquetteNom(p, k)) == jaune, k == h);
+                QCOMPARE(interne<Panneau>::couleur(etiquetteMaison(p, k)) == jaune, k == h);
+                QCOMPARE(interne<Panneau>::couleur(etiquetteNom(p, k)) == jaune, k == h);
             }
         } else {
             const int n = e.tirageBohemiens().horizonCourant;
@@ -522,8 +522,8 @@ class TestEndurance : public QObject {
             QCOMPARE(c<Memo>("panelCentralBohemien")->texte(), texteAffiche(texteDeLaPlace(e, n)));
             for (int k = 1; k <= 4; ++k) {
                 QVERIFY(etiquetteHorizon(p, k)->isVisible());
-                QCOMPARE(couleur(etiquetteHorizon(p, k)) == jaune, k == n);
-                QCOMPARE(couleur(etiquetteNom(p, k)) == jaune, k == n);
+                QCOMPARE(interne<Panneau>::couleur(etiquetteHorizon(p, k)) == jaune, k == n);
+                QCOMPARE(interne<Panneau>::couleur(etiquetteNom(p, k)) == jaune, k == n);
             }
         }
     }

@@ -260,7 +260,7 @@ private slots:
         QVERIFY(c<Panneau>("panelSelectionTirage")->isVisible());
         // The keyboard works at once: the cross's emblem has the focus, and shows it.
         QTRY_VERIFY(c<ImageControle>("imageTirageEnCroix")->hasFocus());
-        QVERIFY(focusClavier(c<ImageControle>("imageTirageEnCroix")));
+        QVERIFY(interne<ImageControle>::focusClavier(c<ImageControle>("imageTirageEnCroix")));
         // Without a window manager the window takes the screen's size by itself.
         QCOMPARE(f_->geometry(), f_->screen()->geometry());
         for (int i = 1; i <= 10; ++i)
@@ -458,7 +458,7 @@ private slots:
             for (const ImageControle* i : f_->findChildren<ImageControle*>()) {
                 const QSize design = ServiceImages::instance().tailleDesign(i->image());
                 if (!i->isVisibleTo(f_) || design.isEmpty()) continue;
-                const QRect d = dessin(i);
+                const QRect d = interne<ImageControle>::dessin(i);
                 const double forme =
                     (double(d.width()) / d.height()) / (double(design.width()) / design.height());
                 if (std::abs(forme - 1) > 0.02)
@@ -566,9 +566,9 @@ private slots:
                     QVERIFY(!texte.empty());
                     m->setTexte(versQString(texte));
                     ++textes;
-                    QVERIFY(tailleAffichee(m) <= dessin);
-                    plusPetite = std::min(plusPetite, tailleAffichee(m));
-                    if (defile(m)) {
+                    QVERIFY(interne<Memo>::tailleAffichee(m) <= dessin);
+                    plusPetite = std::min(plusPetite, interne<Memo>::tailleAffichee(m));
+                    if (interne<Memo>::defile(m)) {
                         ++defilent;
                         qInfo("%s scrolls: %s", b.nom, texte.c_str());
                     } else {
@@ -695,8 +695,8 @@ private slots:
         QCOMPARE(c<Memo>("panelPhraseMaison")->texte(), versQString(texteDeLaPlace(etat_, 4)));
         for (int h = 1; h <= 10; ++h) {
             const QColor attendu = h == 4 ? QColor(255, 255, 0) : QColor(192, 192, 192);
-            QCOMPARE(couleur(etiquetteNom(f_, h)), attendu);
-            QCOMPARE(couleur(etiquetteMaison(f_, h)), attendu);
+            QCOMPARE(interne<Panneau>::couleur(etiquetteNom(f_, h)), attendu);
+            QCOMPARE(interne<Panneau>::couleur(etiquetteMaison(f_, h)), attendu);
             QCOMPARE(etiquetteMaison(f_, h)->text(),
                      legendePlace(TypeTirage::DixMaisons, h, langue));
         }
@@ -741,8 +741,10 @@ private slots:
             QCOMPARE(etat.tirageBohemiens().horizonCourant, n);
             QCOMPARE(vue->texte(), versQString(texteDeLaPlace(etat, n)));
             for (int k = 1; k <= 4; ++k) {
-                QCOMPARE(couleur(etiquetteHorizon(f_, k)) == QColor(255, 255, 0), k == n);
-                QCOMPARE(couleur(etiquetteNom(f_, k)) == QColor(255, 255, 0), k == n);
+                QCOMPARE(interne<Panneau>::couleur(etiquetteHorizon(f_, k)) == QColor(255, 255, 0),
+                         k == n);
+                QCOMPARE(interne<Panneau>::couleur(etiquetteNom(f_, k)) == QColor(255, 255, 0),
+                         k == n);
             }
         }
     }
@@ -780,7 +782,7 @@ private slots:
                      .arg(cartes.size()));
         for (int d = 1; d <= 22; ++d) {
             QCOMPARE(carteTalon(f_, d)->image(), QStringLiteral("Image%1").arg(d));
-            QCOMPARE(marque(carteTalon(f_, d)), QString::number(d));
+            QCOMPARE(interne<ImageControle>::marque(carteTalon(f_, d)), QString::number(d));
         }
         QCOMPARE(carteTalon(f_, 14)->accessibleName(), QStringLiteral("Arcane 14 – La Tempérance"));
         auto poser = [&](int carte) {
@@ -944,7 +946,7 @@ private slots:
         // under the focus, and the focus moves on to the next card face down.
         auto touche = [](Qt::Key cle) { QTest::keyClick(QApplication::focusWidget(), cle); };
         QCOMPARE(QApplication::focusWidget(), carteTalon(f_, 1));
-        QVERIFY(focusClavier(carteTalon(f_, 1)));
+        QVERIFY(interne<ImageControle>::focusClavier(carteTalon(f_, 1)));
         touche(Qt::Key_Right);
         QVERIFY(carteTalon(f_, 2)->hasFocus());
         touche(Qt::Key_Space);
@@ -957,7 +959,8 @@ private slots:
         touche(Qt::Key_Tab);
         const int courant = etat_.tirageBohemiens().horizonCourant;
         auto* focus = qobject_cast<ImageControle*>(QApplication::focusWidget());
-        QVERIFY(focus && etat_.carteRetournee(focus->tag()) && focusClavier(focus));
+        QVERIFY(focus && etat_.carteRetournee(focus->tag()) &&
+                interne<ImageControle>::focusClavier(focus));
         QCOMPARE(etat_.emplacementDeCarte(focus->tag()), 1);
         if (courant == 1) touche(Qt::Key_Right);
         touche(Qt::Key_Enter);
@@ -1281,11 +1284,12 @@ private slots:
         for (const char* nom : {"panelTitrePresentCroix", "panelTitreFuturCroix", "panelNomMaison",
                                 "panelInformations", "panelChooseTirage"}) {
             const Panneau* p = c<Panneau>(nom);
-            paires.push_back({nom, p->palette().color(QPalette::WindowText), couleur(p), 4.5});
+            paires.push_back(
+                {nom, p->palette().color(QPalette::WindowText), interne<Panneau>::couleur(p), 4.5});
         }
         for (const char* nom : {"SBNumerosDeLaChance", "SBConfigurationNumerosDeLaChance"})
             paires.push_back({nom, c<QWidget>(nom)->palette().color(QPalette::ButtonText),
-                              couleur(c<Panneau>("panelInfo")), 3});
+                              interne<Panneau>::couleur(c<Panneau>("panelInfo")), 3});
         paires.push_back({"focus mark", marqueFocusClaire, marqueFocusSombre, 9});
         // No text of the reading is left out of the table; the texts of the windows over the
         // main window (the arcana's pages) read at 4.5:1 too.
