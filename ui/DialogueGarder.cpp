@@ -40,9 +40,6 @@ DialogueGarder::DialogueGarder(QWidget* parent, const Chaines& chaines) : QDialo
     note_ = findChild<QPlainTextEdit*>(QStringLiteral("editNoteGarde"));
     auto* etiquette = findChild<QLabel*>(QStringLiteral("labelNoteGarde"));
     etiquette->setBuddy(note_);
-    QPalette clair = etiquette->palette();
-    clair.setColor(QPalette::WindowText, Qt::white);
-    etiquette->setPalette(clair);
     note_->setAccessibleName(etiquette->text());
     auto* garder = findChild<QPushButton*>(QStringLiteral("buttonGarder"));
     auto* annuler = findChild<QPushButton*>(QStringLiteral("buttonAnnulerGarde"));

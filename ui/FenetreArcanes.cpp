@@ -418,10 +418,8 @@ bool FenetreArcanes::eventFilter(QObject* objet, QEvent* e) {
         for (const Rubrique& r : rubriques) {
             if (objet->objectName() != QLatin1String(r.memo)) continue;
             auto* titre = findChild<Panneau*>(QString::fromLatin1(r.titre));
-            if (e->type() == QEvent::FocusIn &&
-                (raison == Qt::TabFocusReason || raison == Qt::BacktabFocusReason ||
-                 raison == Qt::ShortcutFocusReason || raison == Qt::OtherFocusReason))
-                titre->setCouleur(couleurDesign(0xFFFF00));
+            if (e->type() == QEvent::FocusIn && focusDuClavier(raison))
+                titre->setCouleur(couleurDesign(palette::jaune));
             else if (e->type() == QEvent::FocusOut && raison != Qt::ActiveWindowFocusReason)
                 titre->setCouleur(couleurDesign(fondDessine(r.titre)));
         }

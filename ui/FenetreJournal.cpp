@@ -133,10 +133,6 @@ void FenetreJournal::construireDesign() {
     graphique_->setFont(policeDesign(Famille::Sans, 10));
     graphique_->setGeometry(2, 2, 358, 104);
     plusSouvent_->setMargin(4);
-    // Light words on the window's night blue.
-    QPalette clair = etat_->palette();
-    clair.setColor(QPalette::WindowText, Qt::white);
-    etat_->setPalette(clair);
     liste_->setColumnCount(4);
     liste_->installEventFilter(this);
 

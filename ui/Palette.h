@@ -10,6 +10,8 @@ inline constexpr int nuit = 0x000040;
 // The grey face of the classic buttons and small panels.
 inline constexpr int gris = 0xC0C0C0;
 inline constexpr int blanc = 0xFFFFFF;
+// What is chosen: the label of the house or horizon on show, the heading of the text read.
+inline constexpr int jaune = 0xFFFF00;
 // The spread chooser's deep blue, the cyan of its title strip and the sky blue of its captions,
 // taken up by the arcana and journal windows.
 inline constexpr int bleuProfond = 0x0000A0;
