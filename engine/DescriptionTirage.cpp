@@ -7,6 +7,7 @@
 
 #include <array>
 #include <deque>
+#include <string_view>
 
 namespace lunespiral {
 
@@ -27,6 +28,25 @@ template <int N> void remplir(Tab<int, N>& t, const std::vector<int>& v) {
 
 std::string numero(int i) {
     return std::to_string(i);
+}
+
+// A spread's title is its name in capitals, accents kept ("TIRAGE DES BOHÉMIENS"): the letters
+// of ASCII and of Latin-1 (UTF-8 0xC3 followed by à..þ, ÷ apart), all that the names use.
+const char* enCapitales(std::string_view texte) {
+    std::string s(texte);
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c >= 'a' && c <= 'z') {
+            s[i] = static_cast<char>(c - 0x20);
+        } else if (c == 0xC3 && i + 1 < s.size()) {
+            const auto d = static_cast<unsigned char>(s[++i]);
+            if (d >= 0xA0 && d <= 0xBE && d != 0xB7) s[i] = static_cast<char>(d - 0x20);
+        }
+    }
+    return garder(std::move(s));
+}
+Mot enCapitales(const Mot& m) {
+    return {enCapitales(m.francais), enCapitales(m.anglais)};
 }
 
 // The rules every draw keeps, whatever the spread: laid cards that are arcana, each once.
@@ -117,7 +137,7 @@ DescriptionTirage croix() {
     d.vide = TirageCroix{};
     d.identifiant = "croix";
     d.nom = mots::tirageEnCroix;
-    d.titre = {"TIRAGE EN CROIX", "DRAW IN A CROSS"};
+    d.titre = enCapitales(d.nom);
     d.nomFichier = {"croix", "cross"};
     d.consigne = mots::tirez4;
     d.nbCartes = 4;
@@ -257,7 +277,7 @@ DescriptionTirage maisons() {
     d.vide = TirageMaisons{};
     d.identifiant = "maisons";
     d.nom = mots::tirageEnDixMaisons;
-    d.titre = {"TIRAGE EN DIX MAISONS", "DRAW OF TEN HOUSES"};
+    d.titre = enCapitales(d.nom);
     d.nomFichier = {"dix maisons", "ten houses"};
     d.consigne = mots::tirez10;
     d.consigneTermine = mots::cliquezMaison;
@@ -328,7 +348,7 @@ DescriptionTirage bohemiens() {
     d.vide = TirageBohemiens{};
     d.identifiant = "bohemiens";
     d.nom = mots::tirageDesBohemiens;
-    d.titre = {"TIRAGE DES BOHÉMIENS", "BOHEMIAN DRAW"};
+    d.titre = enCapitales(d.nom);
     d.nomFichier = {"bohémiens", "bohemian"};
     d.consigne = mots::tirez4;
     d.consigneTermine = mots::cliquezCarte;

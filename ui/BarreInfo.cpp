@@ -21,19 +21,19 @@ constexpr int rougeBarre = 0x6A0000;
 
 // clang-format off
 const Controle design[] = {
-    {.nom = "panelInfo", .genre = Genre::Panneau, .geometrie = {0, 525, 800, 28}, .fond = 0x0080C0, .focus = Qt::ClickFocus, .nature = Panneau::Nature::Groupe},
+    {.nom = "panelInfo", .genre = Genre::Panneau, .geometrie = {0, 525, 800, 28}, .fond = palette::croix, .focus = Qt::ClickFocus, .nature = Panneau::Nature::Groupe},
     {.nom = "TSBAide", .genre = Genre::BoutonOutil, .parent = "panelInfo", .geometrie = {4, 4, 20, 20}, .curseur = Qt::UpArrowCursor, .focus = Qt::TabFocus, .bulle = Cle::bulleAide},
     {.nom = "TSBAbout", .genre = Genre::BoutonOutil, .parent = "panelInfo", .geometrie = {24, 4, 20, 20}, .curseur = Qt::UpArrowCursor, .focus = Qt::TabFocus, .texte = "A", .bulle = Cle::bulleAPropos},
     {.nom = "TSBIconify", .genre = Genre::BoutonOutil, .parent = "panelInfo", .geometrie = {44, 4, 20, 20}, .curseur = Qt::UpArrowCursor, .focus = Qt::TabFocus, .texte = "i", .bulle = Cle::bulleIconifier},
     {.nom = "TSBQuit", .genre = Genre::BoutonOutil, .parent = "panelInfo", .geometrie = {64, 4, 20, 20}, .curseur = Qt::UpArrowCursor, .focus = Qt::TabFocus, .texte = "Q", .bulle = Cle::bulleQuitter},
     {.nom = "TSBArcanes", .genre = Genre::BoutonOutil, .parent = "panelInfo", .geometrie = {84, 4, 20, 20}, .curseur = Qt::UpArrowCursor, .focus = Qt::TabFocus, .bulle = Cle::titreArcanes},
     {.nom = "TSBJournal", .genre = Genre::BoutonOutil, .parent = "panelInfo", .geometrie = {104, 4, 20, 20}, .curseur = Qt::UpArrowCursor, .focus = Qt::TabFocus, .bulle = Cle::titreJournal},
-    {.nom = "panelDate", .genre = Genre::Panneau, .parent = "panelInfo", .geometrie = {126, 4, 61, 19}, .fond = 0xC0C0C0, .exterieur = Panneau::Biseau::Enfonce, .interieur = Panneau::Biseau::Enfonce},
-    {.nom = "panelInformations", .genre = Genre::Panneau, .parent = "panelInfo", .geometrie = {190, 4, 423, 21}, .fond = 0x57EFF7, .police = {Famille::Sans, 13, true}, .focus = Qt::ClickFocus, .exterieur = Panneau::Biseau::Enfonce, .interieur = Panneau::Biseau::Enfonce},
+    {.nom = "panelDate", .genre = Genre::Panneau, .parent = "panelInfo", .geometrie = {126, 4, 61, 19}, .fond = palette::gris, .exterieur = Panneau::Biseau::Enfonce, .interieur = Panneau::Biseau::Enfonce},
+    {.nom = "panelInformations", .genre = Genre::Panneau, .parent = "panelInfo", .geometrie = {190, 4, 423, 21}, .fond = palette::cyan, .police = {Famille::Sans, 13, true}, .focus = Qt::ClickFocus, .exterieur = Panneau::Biseau::Enfonce, .interieur = Panneau::Biseau::Enfonce},
     {.nom = "TSBGarder", .genre = Genre::BoutonOutil, .parent = "panelInfo", .geometrie = {666, 4, 20, 20}, .curseur = Qt::UpArrowCursor, .focus = Qt::TabFocus, .bulle = Cle::bulleGarder},
     {.nom = "SBNumerosDeLaChance", .genre = Genre::BoutonOutil, .parent = "panelInfo", .geometrie = {620, 6, 20, 18}, .police = {Famille::Sans, 12, true, rougeBarre}, .visible = false, .curseur = Qt::UpArrowCursor, .focus = Qt::TabFocus, .texte = "N", .bulle = Cle::titreNumerosChance},
     {.nom = "SBConfigurationNumerosDeLaChance", .genre = Genre::BoutonOutil, .parent = "panelInfo", .geometrie = {642, 6, 20, 18}, .police = {Famille::Sans, 12, true, rougeBarre}, .curseur = Qt::UpArrowCursor, .focus = Qt::TabFocus, .texte = "C", .bulle = Cle::bulleOptionsNumeros},
-    {.nom = "panelNouveauTirage", .genre = Genre::Panneau, .parent = "panelInfo", .geometrie = {688, 4, 109, 21}, .fond = 0xC0C0C0, .police = {Famille::Sans, 11, true}, .curseur = Qt::UpArrowCursor, .focus = Qt::TabFocus, .texte = "Nouveau tirage...", .legende = Cle::nouveauTirage, .cliquable = true, .largeurBiseau = 2},
+    {.nom = "panelNouveauTirage", .genre = Genre::Panneau, .parent = "panelInfo", .geometrie = {688, 4, 109, 21}, .fond = palette::gris, .police = {Famille::Sans, 11, true}, .curseur = Qt::UpArrowCursor, .focus = Qt::TabFocus, .texte = "Nouveau tirage...", .legende = Cle::nouveauTirage, .cliquable = true, .largeurBiseau = 2},
 };
 // clang-format on
 

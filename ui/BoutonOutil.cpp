@@ -30,15 +30,12 @@ void BoutonOutil::paintEvent(QPaintEvent* e) {
 }
 
 void BoutonOutil::focusInEvent(QFocusEvent* e) {
-    const Qt::FocusReason r = e->reason();
-    if (r != Qt::ActiveWindowFocusReason)
-        focusClavier_ = r == Qt::TabFocusReason || r == Qt::BacktabFocusReason ||
-                        r == Qt::ShortcutFocusReason || r == Qt::OtherFocusReason;
+    focusClavier_ = marqueApres(e->reason(), true, focusClavier_);
     QToolButton::focusInEvent(e);
 }
 
 void BoutonOutil::focusOutEvent(QFocusEvent* e) {
-    if (e->reason() != Qt::ActiveWindowFocusReason) focusClavier_ = false;
+    focusClavier_ = marqueApres(e->reason(), false, focusClavier_);
     QToolButton::focusOutEvent(e);
 }
 

@@ -16,21 +16,21 @@ namespace {
 
 // clang-format off
 const Controle designChoix[] = {
-    {.nom = "panelSelectionTirage", .genre = Genre::Panneau, .geometrie = {0, 0, 617, 228}, .fond = 0x0000A0, .visible = false, .nature = Panneau::Nature::Groupe},
-    {.nom = "panelChooseTirage", .genre = Genre::Panneau, .parent = "panelSelectionTirage", .geometrie = {6, 6, 605, 33}, .fond = 0x57EFF7, .police = {Famille::Serif, 16, true}, .legende = Cle::choixDuTirage, .exterieur = Panneau::Biseau::Enfonce, .interieur = Panneau::Biseau::Enfonce, .nature = Panneau::Nature::Titre},
-    {.nom = "Panel1", .genre = Genre::Panneau, .parent = "panelSelectionTirage", .geometrie = {6, 44, 201, 149}, .fond = 0x0080C0, .nature = Panneau::Nature::Groupe},
+    {.nom = "panelSelectionTirage", .genre = Genre::Panneau, .geometrie = {0, 0, 617, 228}, .fond = palette::bleuProfond, .visible = false, .nature = Panneau::Nature::Groupe},
+    {.nom = "panelChooseTirage", .genre = Genre::Panneau, .parent = "panelSelectionTirage", .geometrie = {6, 6, 605, 33}, .fond = palette::cyan, .police = {Famille::Serif, 16, true}, .legende = Cle::choixDuTirage, .exterieur = Panneau::Biseau::Enfonce, .interieur = Panneau::Biseau::Enfonce, .nature = Panneau::Nature::Titre},
+    {.nom = "Panel1", .genre = Genre::Panneau, .parent = "panelSelectionTirage", .geometrie = {6, 44, 201, 149}, .fond = palette::croix, .nature = Panneau::Nature::Groupe},
     {.nom = "imageTirageEnCroix", .genre = Genre::Image, .parent = "Panel1", .geometrie = {3, 3, 194, 108}, .curseur = Qt::PointingHandCursor, .focus = Qt::TabFocus, .texte = "imageTirageEnCroix", .cliquable = true},
-    {.nom = "panelTirageEnCroix", .genre = Genre::Panneau, .parent = "Panel1", .geometrie = {3, 114, 194, 31}, .fond = 0x5EAEFF, .police = {Famille::Serif, 16, true}, .curseur = Qt::PointingHandCursor, .legende = Cle::tirageEnCroix, .cliquable = true, .exterieur = Panneau::Biseau::Enfonce, .interieur = Panneau::Biseau::Enfonce},
-    {.nom = "Panel2", .genre = Genre::Panneau, .parent = "panelSelectionTirage", .geometrie = {210, 44, 201, 149}, .fond = 0xFF8040, .nature = Panneau::Nature::Groupe},
+    {.nom = "panelTirageEnCroix", .genre = Genre::Panneau, .parent = "Panel1", .geometrie = {3, 114, 194, 31}, .fond = palette::bleuCiel, .police = {Famille::Serif, 16, true}, .curseur = Qt::PointingHandCursor, .legende = Cle::tirageEnCroix, .cliquable = true, .exterieur = Panneau::Biseau::Enfonce, .interieur = Panneau::Biseau::Enfonce},
+    {.nom = "Panel2", .genre = Genre::Panneau, .parent = "panelSelectionTirage", .geometrie = {210, 44, 201, 149}, .fond = palette::maisons, .nature = Panneau::Nature::Groupe},
     {.nom = "imageTirageDixMaisons", .genre = Genre::Image, .parent = "Panel2", .geometrie = {3, 3, 194, 108}, .curseur = Qt::PointingHandCursor, .focus = Qt::TabFocus, .texte = "imageTirageDixMaisons", .cliquable = true},
     {.nom = "panelTirageEnDixMaisons", .genre = Genre::Panneau, .parent = "Panel2", .geometrie = {3, 114, 194, 31}, .fond = 0xFFB895, .police = {Famille::Serif, 16, true}, .curseur = Qt::PointingHandCursor, .legende = Cle::tirageEnDixMaisons, .cliquable = true, .exterieur = Panneau::Biseau::Enfonce, .interieur = Panneau::Biseau::Enfonce},
-    {.nom = "Panel3", .genre = Genre::Panneau, .parent = "panelSelectionTirage", .geometrie = {414, 44, 197, 149}, .fond = 0xFF0080, .nature = Panneau::Nature::Groupe},
+    {.nom = "Panel3", .genre = Genre::Panneau, .parent = "panelSelectionTirage", .geometrie = {414, 44, 197, 149}, .fond = palette::bohemiens, .nature = Panneau::Nature::Groupe},
     {.nom = "imageTirageBohemiens", .genre = Genre::Image, .parent = "Panel3", .geometrie = {3, 3, 191, 108}, .curseur = Qt::PointingHandCursor, .focus = Qt::TabFocus, .texte = "imageTirageBohemiens", .cliquable = true},
-    {.nom = "panelTirageDesBohemiens", .genre = Genre::Panneau, .parent = "Panel3", .geometrie = {3, 114, 191, 31}, .fond = 0xFF80C0, .police = {Famille::Serif, 16, true}, .curseur = Qt::PointingHandCursor, .legende = Cle::tirageDesBohemiens, .cliquable = true, .exterieur = Panneau::Biseau::Enfonce, .interieur = Panneau::Biseau::Enfonce},
+    {.nom = "panelTirageDesBohemiens", .genre = Genre::Panneau, .parent = "Panel3", .geometrie = {3, 114, 191, 31}, .fond = palette::horizon.fond, .police = {Famille::Serif, 16, true}, .curseur = Qt::PointingHandCursor, .legende = Cle::tirageDesBohemiens, .cliquable = true, .exterieur = Panneau::Biseau::Enfonce, .interieur = Panneau::Biseau::Enfonce},
     // A row for what goes with the choice: at its left end, how to lay the cards; at its right
     // end, windows to open, the journal then the arcana.
-    {.nom = "panelOutilsTirage", .genre = Genre::Panneau, .parent = "panelSelectionTirage", .geometrie = {6, 197, 605, 25}, .fond = 0x0000A0, .exterieur = Panneau::Biseau::Aucun, .nature = Panneau::Nature::Groupe},
-    {.nom = "checkBoxMesCartes", .genre = Genre::Case, .parent = "panelOutilsTirage", .geometrie = {2, 1, 300, 23}, .police = {Famille::Sans, 11, true, 0xFFFFFF}, .curseur = Qt::PointingHandCursor, .focus = Qt::TabFocus, .legende = Cle::avecMesCartes, .bulle = Cle::bulleMesCartes},
+    {.nom = "panelOutilsTirage", .genre = Genre::Panneau, .parent = "panelSelectionTirage", .geometrie = {6, 197, 605, 25}, .fond = palette::bleuProfond, .exterieur = Panneau::Biseau::Aucun, .nature = Panneau::Nature::Groupe},
+    {.nom = "checkBoxMesCartes", .genre = Genre::Case, .parent = "panelOutilsTirage", .geometrie = {2, 1, 300, 23}, .police = {Famille::Sans, 11, true, palette::blanc}, .curseur = Qt::PointingHandCursor, .focus = Qt::TabFocus, .legende = Cle::avecMesCartes, .bulle = Cle::bulleMesCartes},
     {.nom = "buttonJournal", .genre = Genre::Bouton, .parent = "panelOutilsTirage", .geometrie = {359, 1, 120, 23}, .police = {Famille::Sans, 11, true}, .curseur = Qt::PointingHandCursor, .focus = Qt::TabFocus, .legende = Cle::titreJournal},
     {.nom = "buttonArcanes", .genre = Genre::Bouton, .parent = "panelOutilsTirage", .geometrie = {485, 1, 120, 23}, .police = {Famille::Sans, 11, true}, .curseur = Qt::PointingHandCursor, .focus = Qt::TabFocus, .legende = Cle::titreArcanes},
 };

@@ -31,6 +31,14 @@ void peindreFond(QWidget* w, int rrggbb) {
 
 namespace {
 
+// The design's text colour, where it gives one, in the palette role the control writes with.
+void teinterTexte(QWidget* w, QPalette::ColorRole role, int couleur) {
+    if (couleur < 0) return;
+    QPalette p = w->palette();
+    p.setColor(role, couleurDesign(couleur));
+    w->setPalette(p);
+}
+
 QWidget* nouveauControle(const Controle& c, QWidget* parent) {
     const QString texte = QString::fromUtf8(c.texte);
     switch (c.genre) {
@@ -62,11 +70,7 @@ QWidget* nouveauControle(const Controle& c, QWidget* parent) {
         auto* b = new BoutonOutil(parent);
         b->setFocusPolicy(Qt::NoFocus);
         b->setText(texte);
-        if (c.police.couleur >= 0) {
-            QPalette p = b->palette();
-            p.setColor(QPalette::ButtonText, couleurDesign(c.police.couleur));
-            b->setPalette(p);
-        }
+        teinterTexte(b, QPalette::ButtonText, c.police.couleur);
         return b;
     }
     case Genre::Bouton: {
@@ -77,11 +81,7 @@ QWidget* nouveauControle(const Controle& c, QWidget* parent) {
     }
     case Genre::Case: {
         auto* k = new QCheckBox(texte, parent);
-        if (c.police.couleur >= 0) {
-            QPalette p = k->palette();
-            p.setColor(QPalette::WindowText, couleurDesign(c.police.couleur));
-            k->setPalette(p);
-        }
+        teinterTexte(k, QPalette::WindowText, c.police.couleur);
         return k;
     }
     case Genre::Cadre:
@@ -92,6 +92,7 @@ QWidget* nouveauControle(const Controle& c, QWidget* parent) {
         e->setAlignment(c.taille == Taille::Fixe         ? Qt::AlignCenter
                         : c.taille == Taille::Paragraphe ? Qt::AlignLeft | Qt::AlignVCenter
                                                          : Qt::AlignLeft | Qt::AlignTop);
+        teinterTexte(e, QPalette::WindowText, c.police.couleur);
         return e;
     }
     case Genre::Barre: {

@@ -4,6 +4,7 @@
 // window scales its whole tree afterwards (Echelle.h).
 
 #include "Chaines.h"
+#include "Palette.h"
 #include "Panneau.h"
 #include "Polices.h"
 

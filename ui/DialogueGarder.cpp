@@ -18,7 +18,7 @@ namespace {
 
 // clang-format off
 const Controle design[] = {
-    {.nom = "labelNoteGarde", .genre = Genre::Etiquette, .geometrie = {10, 8, 400, 22}, .police = {Famille::Sans, 13, true, 0xFFFFFF}, .legende = Cle::noteFacultative, .taille = Taille::Paragraphe},
+    {.nom = "labelNoteGarde", .genre = Genre::Etiquette, .geometrie = {10, 8, 400, 22}, .police = {Famille::Sans, 13, true, palette::blanc}, .legende = Cle::noteFacultative, .taille = Taille::Paragraphe},
     {.nom = "editNoteGarde", .genre = Genre::Edition, .geometrie = {10, 32, 400, 140}},
     {.nom = "buttonGarder", .genre = Genre::Bouton, .geometrie = {174, 182, 116, 30}, .legende = Cle::garder},
     {.nom = "buttonAnnulerGarde", .genre = Genre::Bouton, .geometrie = {294, 182, 116, 30}, .legende = Cle::annulerGarde},
@@ -33,16 +33,13 @@ DialogueGarder::DialogueGarder(QWidget* parent, const Chaines& chaines) : QDialo
                    Qt::WindowCloseButtonHint);
     setWindowTitle(chaines.texte(Cle::garderDansJournal));
     resize(420, 220);
-    peindreFond(this, 0x000040);
+    peindreFond(this, palette::nuit);
     setFont(policeDesign(Famille::Sans, 12));
     construireControles(this, design);
     appliquerLegendes(this, design, chaines);
     note_ = findChild<QPlainTextEdit*>(QStringLiteral("editNoteGarde"));
     auto* etiquette = findChild<QLabel*>(QStringLiteral("labelNoteGarde"));
     etiquette->setBuddy(note_);
-    QPalette clair = etiquette->palette();
-    clair.setColor(QPalette::WindowText, Qt::white);
-    etiquette->setPalette(clair);
     note_->setAccessibleName(etiquette->text());
     auto* garder = findChild<QPushButton*>(QStringLiteral("buttonGarder"));
     auto* annuler = findChild<QPushButton*>(QStringLiteral("buttonAnnulerGarde"));

@@ -8,6 +8,7 @@
 #include "Globales.h"
 #include "ImageControle.h"
 #include "Langue.h"
+#include "MarqueFocus.h"
 #include "Memo.h"
 #include "Panneau.h"
 #include "Rattachement.h"
@@ -35,23 +36,23 @@ namespace {
 
 // clang-format off
 const Controle design[] = {
-    {.nom = "panelFacesArcanes", .genre = Genre::Panneau, .geometrie = {6, 6, 206, 528}, .fond = 0x0000A0},
-    {.nom = "panelTitreArcane", .genre = Genre::Panneau, .geometrie = {218, 6, 556, 28}, .fond = 0x57EFF7, .police = {Famille::Serif, 18, true}, .exterieur = Panneau::Biseau::Enfonce, .interieur = Panneau::Biseau::Enfonce},
+    {.nom = "panelFacesArcanes", .genre = Genre::Panneau, .geometrie = {6, 6, 206, 528}, .fond = palette::bleuProfond},
+    {.nom = "panelTitreArcane", .genre = Genre::Panneau, .geometrie = {218, 6, 556, 28}, .fond = palette::cyan, .police = {Famille::Serif, 18, true}, .exterieur = Panneau::Biseau::Enfonce, .interieur = Panneau::Biseau::Enfonce},
     {.nom = "imageArcane", .genre = Genre::Image, .geometrie = {218, 40, 115, 210}},
-    {.nom = "panelTitreGeneral", .genre = Genre::Panneau, .geometrie = {339, 40, 435, 22}, .fond = 0x5EAEFF, .police = {Famille::Sans, 13, true, 0x000080}, .legende = Cle::enGeneral, .exterieur = Panneau::Biseau::Enfonce},
-    {.nom = "memoGeneral", .genre = Genre::Memo, .geometrie = {339, 64, 435, 186}, .fond = 0xA4A4FF, .police = {Famille::Serif, 15, true, 0x000080}, .focus = Qt::TabFocus, .defilement = true},
-    {.nom = "panelTitreProjets", .genre = Genre::Panneau, .geometrie = {218, 256, 275, 22}, .fond = 0x80FFFF, .police = {Famille::Sans, 13, true, 0x004080}, .legende = Cle::projets, .exterieur = Panneau::Biseau::Enfonce},
-    {.nom = "imageTitreProjets", .genre = Genre::Image, .parent = "panelTitreProjets", .geometrie = {3, 2, 27, 18}, .texte = "imageProjets"},
-    {.nom = "memoProjets", .genre = Genre::Memo, .geometrie = {218, 280, 275, 112}, .fond = 0x80FFFF, .police = {Famille::Serif, 14, true, 0x004080}, .focus = Qt::TabFocus, .defilement = true},
-    {.nom = "panelTitreAmour", .genre = Genre::Panneau, .geometrie = {499, 256, 275, 22}, .fond = 0xFFCAE4, .police = {Famille::Sans, 13, true, 0xB00000}, .legende = Cle::amour, .exterieur = Panneau::Biseau::Enfonce},
-    {.nom = "imageTitreAmour", .genre = Genre::Image, .parent = "panelTitreAmour", .geometrie = {3, 2, 27, 18}, .texte = "imageMaison10"},
-    {.nom = "memoAmour", .genre = Genre::Memo, .geometrie = {499, 280, 275, 112}, .fond = 0xFFCAE4, .police = {Famille::Serif, 14, true, 0xB00000}, .focus = Qt::TabFocus, .defilement = true},
-    {.nom = "panelTitreSante", .genre = Genre::Panneau, .geometrie = {218, 398, 275, 22}, .fond = 0x80FF80, .police = {Famille::Sans, 13, true, 0x004000}, .legende = Cle::sante, .exterieur = Panneau::Biseau::Enfonce},
-    {.nom = "imageTitreSante", .genre = Genre::Image, .parent = "panelTitreSante", .geometrie = {3, 2, 27, 18}, .texte = "imageMaison1"},
-    {.nom = "memoSante", .genre = Genre::Memo, .geometrie = {218, 422, 275, 112}, .fond = 0x80FF80, .police = {Famille::Serif, 14, true, 0x004000}, .focus = Qt::TabFocus, .defilement = true},
-    {.nom = "panelTitreRelPerso", .genre = Genre::Panneau, .geometrie = {499, 398, 275, 22}, .fond = 0xFFCEB7, .police = {Famille::Sans, 13, true, 0x800000}, .legende = Cle::relationsPersonnelles, .exterieur = Panneau::Biseau::Enfonce},
-    {.nom = "imageTitreRelPerso", .genre = Genre::Image, .parent = "panelTitreRelPerso", .geometrie = {3, 2, 27, 18}, .texte = "imageMaison2"},
-    {.nom = "memoRelPerso", .genre = Genre::Memo, .geometrie = {499, 422, 275, 112}, .fond = 0xFFCEB7, .police = {Famille::Serif, 14, true, 0x800000}, .focus = Qt::TabFocus, .defilement = true},
+    {.nom = "panelTitreGeneral", .genre = Genre::Panneau, .geometrie = {339, 40, 435, 22}, .fond = palette::bleuCiel, .police = {Famille::Sans, 13, true, palette::psyche.encre}, .legende = Cle::enGeneral, .exterieur = Panneau::Biseau::Enfonce},
+    {.nom = "memoGeneral", .genre = Genre::Memo, .geometrie = {339, 64, 435, 186}, .fond = palette::psyche.fond, .police = {Famille::Serif, 15, true, palette::psyche.encre}, .focus = Qt::TabFocus, .defilement = true},
+    {.nom = "panelTitreProjets", .genre = Genre::Panneau, .geometrie = {218, 256, 275, 22}, .fond = palette::projets.fond, .police = {Famille::Sans, 13, true, palette::projets.encre}, .legende = Cle::projets, .exterieur = Panneau::Biseau::Enfonce},
+    {.nom = "imageTitreProjets", .genre = Genre::Image, .parent = "panelTitreProjets", .geometrie = {3, 2, 27, 18}, .texte = palette::projets.icone},
+    {.nom = "memoProjets", .genre = Genre::Memo, .geometrie = {218, 280, 275, 112}, .fond = palette::projets.fond, .police = {Famille::Serif, 14, true, palette::projets.encre}, .focus = Qt::TabFocus, .defilement = true},
+    {.nom = "panelTitreAmour", .genre = Genre::Panneau, .geometrie = {499, 256, 275, 22}, .fond = palette::amour.fond, .police = {Famille::Sans, 13, true, 0xB00000}, .legende = Cle::amour, .exterieur = Panneau::Biseau::Enfonce},
+    {.nom = "imageTitreAmour", .genre = Genre::Image, .parent = "panelTitreAmour", .geometrie = {3, 2, 27, 18}, .texte = palette::amour.icone},
+    {.nom = "memoAmour", .genre = Genre::Memo, .geometrie = {499, 280, 275, 112}, .fond = palette::amour.fond, .police = {Famille::Serif, 14, true, 0xB00000}, .focus = Qt::TabFocus, .defilement = true},
+    {.nom = "panelTitreSante", .genre = Genre::Panneau, .geometrie = {218, 398, 275, 22}, .fond = palette::sante.fond, .police = {Famille::Sans, 13, true, palette::sante.encre}, .legende = Cle::sante, .exterieur = Panneau::Biseau::Enfonce},
+    {.nom = "imageTitreSante", .genre = Genre::Image, .parent = "panelTitreSante", .geometrie = {3, 2, 27, 18}, .texte = palette::sante.icone},
+    {.nom = "memoSante", .genre = Genre::Memo, .geometrie = {218, 422, 275, 112}, .fond = palette::sante.fond, .police = {Famille::Serif, 14, true, palette::sante.encre}, .focus = Qt::TabFocus, .defilement = true},
+    {.nom = "panelTitreRelPerso", .genre = Genre::Panneau, .geometrie = {499, 398, 275, 22}, .fond = palette::relations.fond, .police = {Famille::Sans, 13, true, palette::relations.encre}, .legende = Cle::relationsPersonnelles, .exterieur = Panneau::Biseau::Enfonce},
+    {.nom = "imageTitreRelPerso", .genre = Genre::Image, .parent = "panelTitreRelPerso", .geometrie = {3, 2, 27, 18}, .texte = palette::relations.icone},
+    {.nom = "memoRelPerso", .genre = Genre::Memo, .geometrie = {499, 422, 275, 112}, .fond = palette::relations.fond, .police = {Famille::Serif, 14, true, palette::relations.encre}, .focus = Qt::TabFocus, .defilement = true},
 };
 // clang-format on
 
@@ -77,7 +78,7 @@ const Rubrique rubriques[] = {
 int fondDessine(const char* nom) {
     for (const Controle& c : design)
         if (qstrcmp(c.nom, nom) == 0) return c.fond;
-    return 0xC0C0C0;
+    return palette::gris;
 }
 
 // The program's icon in the sizes a window manager shows.
@@ -136,16 +137,11 @@ protected:
         const QRect face = cible();
         if (choisie_) {
             const int m = marge() / 2 + 1;
-            p.fillRect(face.adjusted(-m, -m, m, m), couleurDesign(0x57EFF7));
+            p.fillRect(face.adjusted(-m, -m, m, m), couleurDesign(palette::cyan));
         }
         if (!pixmap_.isNull()) p.drawPixmap(face, pixmap_);
-        if (focusClavier_ && hasFocus()) {
-            // The focus mark of the program's pictures: a bright double frame.
-            p.setPen(QPen(QColor(255, 255, 0), 3));
-            p.drawRect(rect().adjusted(1, 1, -2, -2));
-            p.setPen(QPen(QColor(0, 0, 64), 1, Qt::DashLine));
-            p.drawRect(rect().adjusted(3, 3, -4, -4));
-        }
+        // The focus mark of the program's pictures.
+        if (focusClavier_ && hasFocus()) dessinerMarqueFocus(p, rect(), 3);
     }
     void resizeEvent(QResizeEvent* e) override {
         QAbstractButton::resizeEvent(e);
@@ -174,15 +170,15 @@ protected:
         }
     }
     void focusInEvent(QFocusEvent* e) override {
-        if (e->reason() != Qt::ActiveWindowFocusReason)
-            focusClavier_ = e->reason() == Qt::TabFocusReason ||
-                            e->reason() == Qt::BacktabFocusReason ||
-                            e->reason() == Qt::ShortcutFocusReason;
+        // A face Qt hands the focus to for no action of the user's (OtherFocusReason) shows no
+        // mark: the window gives it on the keyboard's behalf with Tab's reason.
+        focusClavier_ =
+            e->reason() != Qt::OtherFocusReason && marqueApres(e->reason(), true, focusClavier_);
         if (focalisee) focalisee();
         QAbstractButton::focusInEvent(e);
     }
     void focusOutEvent(QFocusEvent* e) override {
-        if (e->reason() != Qt::ActiveWindowFocusReason) focusClavier_ = false;
+        focusClavier_ = marqueApres(e->reason(), false, focusClavier_);
         QAbstractButton::focusOutEvent(e);
     }
 
@@ -225,7 +221,7 @@ FenetreArcanes::FenetreArcanes(QWidget* principale, ServiceImages& images, const
 
 void FenetreArcanes::construireDesign() {
     resize(780, 540);
-    peindreFond(this, 0x000040);
+    peindreFond(this, palette::nuit);
     setFont(policeDesign(Famille::Sans, 11));
     construireControles(this, design);
 
@@ -425,10 +421,8 @@ bool FenetreArcanes::eventFilter(QObject* objet, QEvent* e) {
         for (const Rubrique& r : rubriques) {
             if (objet->objectName() != QLatin1String(r.memo)) continue;
             auto* titre = findChild<Panneau*>(QString::fromLatin1(r.titre));
-            if (e->type() == QEvent::FocusIn &&
-                (raison == Qt::TabFocusReason || raison == Qt::BacktabFocusReason ||
-                 raison == Qt::ShortcutFocusReason || raison == Qt::OtherFocusReason))
-                titre->setCouleur(couleurDesign(0xFFFF00));
+            if (e->type() == QEvent::FocusIn && focusDuClavier(raison))
+                titre->setCouleur(couleurDesign(palette::jaune));
             else if (e->type() == QEvent::FocusOut && raison != Qt::ActiveWindowFocusReason)
                 titre->setCouleur(couleurDesign(fondDessine(r.titre)));
         }

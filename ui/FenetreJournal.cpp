@@ -50,15 +50,15 @@ const Controle design[] = {
     {.nom = "comboTirageJournal", .genre = Genre::Choix, .geometrie = {392, 6, 190, 28}, .nomAccessible = Cle::colonneTirage},
     {.nom = "comboMoisJournal", .genre = Genre::Choix, .geometrie = {588, 6, 186, 28}, .nomAccessible = Cle::moisJournal},
     {.nom = "listeJournal", .genre = Genre::Liste, .geometrie = {6, 40, 768, 262}, .nomAccessible = Cle::lecturesGardees},
-    {.nom = "panelTitreNote", .genre = Genre::Panneau, .geometrie = {6, 308, 400, 22}, .fond = 0x5EAEFF, .police = {Famille::Sans, 13, true, 0x000080}, .legende = Cle::noteLecture, .exterieur = Panneau::Biseau::Enfonce},
+    {.nom = "panelTitreNote", .genre = Genre::Panneau, .geometrie = {6, 308, 400, 22}, .fond = palette::bleuCiel, .police = {Famille::Sans, 13, true, palette::psyche.encre}, .legende = Cle::noteLecture, .exterieur = Panneau::Biseau::Enfonce},
     {.nom = "editNoteJournal", .genre = Genre::Edition, .geometrie = {6, 332, 400, 162}, .nomAccessible = Cle::noteLecture},
-    {.nom = "panelTitreFrequences", .genre = Genre::Panneau, .geometrie = {412, 308, 362, 22}, .fond = 0x80FFFF, .police = {Famille::Sans, 13, true, 0x004080}, .exterieur = Panneau::Biseau::Enfonce},
-    {.nom = "panelFrequences", .genre = Genre::Panneau, .geometrie = {412, 332, 362, 108}, .fond = 0x000040, .exterieur = Panneau::Biseau::Enfonce},
-    {.nom = "labelPlusSouvent", .genre = Genre::Etiquette, .geometrie = {412, 442, 362, 52}, .fond = 0xA4A4FF, .taille = Taille::Paragraphe, .marge = 4},
+    {.nom = "panelTitreFrequences", .genre = Genre::Panneau, .geometrie = {412, 308, 362, 22}, .fond = palette::projets.fond, .police = {Famille::Sans, 13, true, palette::projets.encre}, .exterieur = Panneau::Biseau::Enfonce},
+    {.nom = "panelFrequences", .genre = Genre::Panneau, .geometrie = {412, 332, 362, 108}, .fond = palette::nuit, .exterieur = Panneau::Biseau::Enfonce},
+    {.nom = "labelPlusSouvent", .genre = Genre::Etiquette, .geometrie = {412, 442, 362, 52}, .fond = palette::psyche.fond, .taille = Taille::Paragraphe, .marge = 4},
     {.nom = "buttonOuvrirLecture", .genre = Genre::Bouton, .geometrie = {6, 502, 110, 32}, .legende = Cle::ouvrirLecture},
     {.nom = "buttonSupprimerLecture", .genre = Genre::Bouton, .geometrie = {122, 502, 110, 32}, .legende = Cle::supprimerLecture},
     {.nom = "buttonExporterJournal", .genre = Genre::Bouton, .geometrie = {238, 502, 120, 32}, .legende = Cle::exporterJournal},
-    {.nom = "labelEtatJournal", .genre = Genre::Etiquette, .geometrie = {364, 502, 284, 32}, .police = {Famille::Sans, 12, false, 0xFFFFFF}, .taille = Taille::Paragraphe},
+    {.nom = "labelEtatJournal", .genre = Genre::Etiquette, .geometrie = {364, 502, 284, 32}, .police = {Famille::Sans, 12, false, palette::blanc}, .taille = Taille::Paragraphe},
     {.nom = "buttonFermerJournal", .genre = Genre::Bouton, .geometrie = {654, 502, 120, 32}, .legende = Cle::fermerJournal},
 };
 // clang-format on
@@ -117,7 +117,7 @@ FenetreJournal::FenetreJournal(QWidget* principale, const Chaines& chaines,
 
 void FenetreJournal::construireDesign() {
     resize(780, 540);
-    peindreFond(this, 0x000040);
+    peindreFond(this, palette::nuit);
     setFont(policeDesign(Famille::Sans, 12));
     construireControles(this, design);
     recherche_ = findChild<QLineEdit*>(QStringLiteral("editRechercheJournal"));
@@ -133,10 +133,6 @@ void FenetreJournal::construireDesign() {
     graphique_->setFont(policeDesign(Famille::Sans, 10));
     graphique_->setGeometry(2, 2, 358, 104);
     plusSouvent_->setMargin(4);
-    // Light words on the window's night blue.
-    QPalette clair = etat_->palette();
-    clair.setColor(QPalette::WindowText, Qt::white);
-    etat_->setPalette(clair);
     liste_->setColumnCount(4);
     liste_->installEventFilter(this);
 

@@ -178,10 +178,7 @@ void ImageControle::prendreFocusClavier() {
 
 void ImageControle::focusInEvent(QFocusEvent* e) {
     // A window coming back to the front gives the focus back as it was, mark included.
-    if (e->reason() != Qt::ActiveWindowFocusReason)
-        focusClavier_ =
-            e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason ||
-            e->reason() == Qt::ShortcutFocusReason || e->reason() == Qt::OtherFocusReason;
+    focusClavier_ = marqueApres(e->reason(), true, focusClavier_);
     if (focusClavier_ && monterAuFocus_) monter();
     repeindreMarque();
     e->accept();

@@ -21,9 +21,6 @@ public:
     // falling outside it (the mosaic's tiles leave the faces' numeral strip out).
     void setImage(const QString& nom, int rogneHaut = 0);
     QString image() const { return nom_; }
-    QPixmap pixmap() const { return pixmap_; }
-    // Where the whole picture is drawn, in the control's coordinates (above it for the rows cut).
-    QRect dessin() const;
 
     // A picture that takes clicks is a button to screen readers, with a Press action; any other
     // is a graphic. Said by whoever makes the control, never guessed from its focus.
@@ -39,7 +36,6 @@ public:
     // Takes the keyboard focus with its focus mark, as if reached by Tab, even while the window
     // is not yet active.
     void prendreFocusClavier();
-    bool focusClavier() const { return focusClavier_; }
     // True while a key (Enter, Space) is clicking the control: its clique() comes from the
     // keyboard, and what follows should leave the focus where the keyboard can go on.
     bool cliqueAuClavier() const { return cliqueAuClavier_; }
@@ -47,7 +43,6 @@ public:
     // A short text in a tab at the top left corner, which shows where others overlap the rest
     // (the number of a face-up card of the fan); none when empty.
     void setMarque(const QString& marque);
-    QString marque() const { return marque_; }
 
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
@@ -67,6 +62,10 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
 
 private:
+    template <typename> friend struct AccesEssai; // what the tests read inside
+
+    // Where the whole picture is drawn, in the control's coordinates (above it for the rows cut).
+    QRect dessin() const;
     void charger();
     void allerVers(Qt::Key fleche);
     void monter();

@@ -1,6 +1,7 @@
 #include "Memo.h"
 
 #include "Accessibilite.h"
+#include "Biseaux.h"
 #include "MarqueFocus.h"
 
 #include <QApplication>
@@ -54,15 +55,9 @@ bool Memo::event(QEvent* e) {
         dessinerAnneau(p, rect(), 2, marqueFocusClaire);
         return true;
     }
-    const QColor hautGauche[] = {QColor(128, 128, 128), QColor(64, 64, 64)};
-    const QColor basDroite[] = {QColor(255, 255, 255), QColor(212, 208, 200)};
-    for (int i = 0; i < 2; ++i) {
-        const QRect c = rect().adjusted(i, i, -i, -i);
-        p.fillRect(c.left(), c.top(), c.width(), 1, hautGauche[i]);
-        p.fillRect(c.left(), c.top(), 1, c.height(), hautGauche[i]);
-        p.fillRect(c.left(), c.bottom(), c.width(), 1, basDroite[i]);
-        p.fillRect(c.right(), c.top() + 1, 1, c.height() - 1, basDroite[i]);
-    }
+    dessinerArete(p, rect(), biseauSombre, biseauClair, CoinHautDroit::Haut);
+    dessinerArete(p, rect().adjusted(1, 1, -1, -1), QColor(64, 64, 64), QColor(212, 208, 200),
+                  CoinHautDroit::Haut);
     return true;
 }
 
@@ -247,17 +242,14 @@ void Memo::paintEvent(QPaintEvent* e) {
 }
 
 void Memo::focusInEvent(QFocusEvent* e) {
-    const Qt::FocusReason r = e->reason();
-    if (r != Qt::ActiveWindowFocusReason)
-        focusClavier_ = r == Qt::TabFocusReason || r == Qt::BacktabFocusReason ||
-                        r == Qt::ShortcutFocusReason || r == Qt::OtherFocusReason;
+    focusClavier_ = marqueApres(e->reason(), true, focusClavier_);
     QTextEdit::focusInEvent(e);
     update();
     viewport()->update();
 }
 
 void Memo::focusOutEvent(QFocusEvent* e) {
-    if (e->reason() != Qt::ActiveWindowFocusReason) focusClavier_ = false;
+    focusClavier_ = marqueApres(e->reason(), false, focusClavier_);
     QTextEdit::focusOutEvent(e);
     update();
     viewport()->update();

@@ -29,10 +29,6 @@ public:
     // The smallest size, in pixels, a text is shrunk to before the box scrolls instead.
     void setTailleMinimale(int pixels);
 
-    // What the last text came to: the pixel size it is shown at, and whether it scrolls.
-    qreal tailleAffichee() const { return tailleAffichee_; }
-    bool defile() const { return defile_; }
-
 signals:
     void appuye();
 
@@ -48,6 +44,8 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
 
 private:
+    template <typename> friend struct AccesEssai; // what the tests read inside
+
     void ajuster();
     void appliquer(const QFont& police, bool barre, int margeBas);
 
@@ -55,6 +53,7 @@ private:
     QFont policeDessin_;
     int tailleMinimale_ = 1;
     bool defilementPermis_ = false;
+    // What the last text came to: whether it scrolls, and the pixel size it is shown at.
     bool defile_ = false;
     qreal tailleAffichee_ = 0;
     bool enAjustement_ = false; // the font changes below are the box's own

@@ -3,6 +3,7 @@
 // pictures drawn from their SVG sources, paragraphs laid out once, and blocks paginated so that
 // a page breaks only between them.
 
+#include "Palette.h"
 #include "Polices.h"
 
 #include <QColor>
@@ -38,7 +39,7 @@ inline QColor teinte(const QColor& c, qreal force) {
 // The texts in a near-black that prints evenly; notes in grey; titles in the windows' night.
 inline const QColor encre = rvb(0x1E1E28);
 inline const QColor gris = rvb(0x5C5C66);
-inline const QColor nuit = rvb(0x000040);
+inline const QColor nuit = rvb(palette::nuit);
 
 // One of the program's fonts at `points`, with print metrics (glyphs placed as designed, not
 // snapped to a screen's pixels).

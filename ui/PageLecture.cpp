@@ -28,27 +28,34 @@ struct Couleurs {
     QColor titre; // the heading's ink
 };
 
+// A heading takes its window's ink, except where paper wants one of its own: the page's love
+// and health, present and house headings are inked apart from the screen's texts.
+Couleurs couleurs(const palette::Boite& b, int encreTitre = -1) {
+    return {rvb(static_cast<unsigned>(b.fond)),
+            rvb(static_cast<unsigned>(encreTitre >= 0 ? encreTitre : b.encre))};
+}
+Couleurs couleurs(const palette::Domaine& d, int encreTitre = -1) {
+    return couleurs(palette::Boite{d.fond, d.encre}, encreTitre);
+}
+
 // The cross's four domains, in the plan's order: projects, love, health, relationships.
-const Couleurs domaines[] = {{rvb(0x80FFFF), rvb(0x004080)},
-                             {rvb(0xFFCAE4), rvb(0xC00000)},
-                             {rvb(0x80FF80), rvb(0x005000)},
-                             {rvb(0xFFCEB7), rvb(0x800000)}};
-const char* iconesDomaines[] = {"imageProjets", "imageMaison10", "imageMaison1", "imageMaison2"};
-const Couleurs present = {rvb(0x00FF80), rvb(0x006000)};
-const Couleurs futur = {rvb(0xFF8080), rvb(0x800000)};
-const Couleurs psyche = {rvb(0xA4A4FF), rvb(0x000080)};
-const Couleurs maison = {rvb(0xFFC1A4), rvb(0xA04010)};
-const Couleurs horizon = {rvb(0xFF80C0), rvb(0x800040)};
+const Couleurs domaines[] = {couleurs(palette::projets), couleurs(palette::amour, 0xC00000),
+                             couleurs(palette::sante, 0x005000), couleurs(palette::relations)};
+const Couleurs present = couleurs(palette::present, 0x006000);
+const Couleurs futur = couleurs(palette::futur);
+const Couleurs psyche = couleurs(palette::psyche);
+const Couleurs maison = couleurs(palette::maison, 0xA04010);
+const Couleurs horizon = couleurs(palette::horizon);
 
 // The colour of each spread's emblem on the spread chooser, for the rule under the title.
 QColor accent(Disposition d) {
     switch (d) {
     case Disposition::Croix:
-        return rvb(0x0080C0);
+        return rvb(palette::croix);
     case Disposition::Maisons:
-        return rvb(0xFF8040);
+        return rvb(palette::maisons);
     case Disposition::Bohemiens:
-        return rvb(0xFF0080);
+        return rvb(palette::bohemiens);
     }
     return nuit;
 }
@@ -295,8 +302,8 @@ public:
             const bool domaine = i >= 1 && i <= 4;
             blocs.push_back(
                 encadre(largeur, p.titre, p.carte,
-                        domaine ? QString::fromLatin1(iconesDomaines[i - 1]) : QString(), p.texte,
-                        domaine ? domaines[i - 1] : couleurs, points, Qt::AlignHCenter));
+                        domaine ? QString::fromLatin1(palette::domaines[i - 1].icone) : QString(),
+                        p.texte, domaine ? domaines[i - 1] : couleurs, points, Qt::AlignHCenter));
         }
         return blocs;
     }

@@ -1,6 +1,7 @@
 #include "Panneau.h"
 
 #include "Accessibilite.h"
+#include "Biseaux.h"
 #include "MarqueFocus.h"
 
 #include <QFocusEvent>
@@ -12,22 +13,12 @@ namespace lunespiral {
 
 namespace {
 
-// The light and dark edges of a 3-D bevel, as the classic desktop drew them.
-const QColor clair(255, 255, 255);
-const QColor sombre(128, 128, 128);
-
 void dessinerBiseau(QPainter& p, QRect r, Panneau::Biseau b, int largeur) {
     if (b == Panneau::Biseau::Aucun) return;
-    const QColor hautGauche = b == Panneau::Biseau::Releve ? clair : sombre;
-    const QColor basDroite = b == Panneau::Biseau::Releve ? sombre : clair;
-    // One-pixel strips filled rather than lines stroked: the same pixels, drawn much faster.
-    for (int i = 0; i < largeur; ++i) {
-        const QRect c = r.adjusted(i, i, -i, -i);
-        p.fillRect(c.left(), c.top(), c.width(), 1, hautGauche);
-        p.fillRect(c.left(), c.top(), 1, c.height(), hautGauche);
-        p.fillRect(c.left(), c.bottom(), c.width(), 1, basDroite);
-        p.fillRect(c.right(), c.top(), 1, c.height(), basDroite);
-    }
+    const bool releve = b == Panneau::Biseau::Releve;
+    for (int i = 0; i < largeur; ++i)
+        dessinerArete(p, r.adjusted(i, i, -i, -i), releve ? biseauClair : biseauSombre,
+                      releve ? biseauSombre : biseauClair);
 }
 
 } // namespace
@@ -135,10 +126,7 @@ void Panneau::keyPressEvent(QKeyEvent* e) {
 // disabled under a dialog) repaints nothing, where QWidget would repaint the whole panel and
 // every control on it.
 void Panneau::focusInEvent(QFocusEvent* e) {
-    const Qt::FocusReason r = e->reason();
-    const bool clavier = (focusPolicy() & Qt::TabFocus) &&
-                         (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason ||
-                          r == Qt::ShortcutFocusReason || r == Qt::OtherFocusReason);
+    const bool clavier = (focusPolicy() & Qt::TabFocus) && focusDuClavier(e->reason());
     if (clavier != focusClavier_) {
         focusClavier_ = clavier;
         update();

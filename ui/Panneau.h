@@ -19,13 +19,10 @@ public:
     explicit Panneau(QWidget* parent = nullptr);
 
     void setCouleur(const QColor& couleur);
-    QColor couleur() const { return couleur_; }
     void setCouleurTexte(const QColor& couleur);
 
     void setBiseauExterieur(Biseau b);
-    Biseau biseauExterieur() const { return exterieur_; }
     void setBiseauInterieur(Biseau b);
-    Biseau biseauInterieur() const { return interieur_; }
     void setLargeurBiseau(int largeur);
 
     void setNature(Nature nature) { nature_ = nature; }
@@ -49,6 +46,8 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
 
 private:
+    template <typename> friend struct AccesEssai; // what the tests read inside
+
     void mettreAJourMarges();
 
     QColor couleur_;

@@ -11,9 +11,9 @@ namespace {
 
 // clang-format off
 const Controle design[] = {
-    {.nom = "panelCentralBohemien", .genre = Genre::Memo, .geometrie = {58, 246, 681, 259}, .fond = 0xFF80C0, .police = {Famille::Serif, 32, true, 0x800040}, .visible = false},
+    {.nom = "panelCentralBohemien", .genre = Genre::Memo, .geometrie = {58, 246, 681, 259}, .fond = palette::horizon.fond, .police = {Famille::Serif, 32, true, palette::horizon.encre}, .visible = false},
     // The hidden card the horizon's text was read with, under it.
-    {.nom = "panelCompagnonBohemien", .genre = Genre::Panneau, .geometrie = {58, 505, 681, 26}, .fond = 0xFF80C0, .police = {Famille::Serif, 18, false, 0x800040}, .visible = false, .exterieur = Panneau::Biseau::Aucun},
+    {.nom = "panelCompagnonBohemien", .genre = Genre::Panneau, .geometrie = {58, 505, 681, 26}, .fond = palette::horizon.fond, .police = {Famille::Serif, 18, false, palette::horizon.encre}, .visible = false, .exterieur = Panneau::Biseau::Aucun},
 };
 // clang-format on
 

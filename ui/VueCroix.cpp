@@ -13,35 +13,31 @@ namespace lunespiral {
 namespace {
 
 // clang-format off
-// The love texts keep the design's red, darkened only as much as reading on their pink box
-// needs (4.5:1; the pure red gave 2.8:1).
-constexpr int rougeAmour = 0xC10000;
-
 const Controle design[] = {
     {.nom = "SuperPanelPresent", .genre = Genre::Panneau, .geometrie = {2, 2, 255, 493}, .fond = 0x004000, .visible = false, .nature = Panneau::Nature::Groupe},
     {.nom = "panelTitrePresentCroix", .genre = Genre::Panneau, .parent = "SuperPanelPresent", .geometrie = {4, 4, 247, 23}, .fond = 0x00A800, .police = {Famille::Sans, 16, true}, .focus = Qt::ClickFocus, .legende = Cle::titrePresent, .nomAccessible = Cle::present, .exterieur = Panneau::Biseau::Enfonce, .interieur = Panneau::Biseau::Enfonce, .nature = Panneau::Nature::Titre},
-    {.nom = "superMemoPresent", .genre = Genre::Memo, .parent = "SuperPanelPresent", .geometrie = {4, 30, 247, 100}, .fond = 0x00FF80, .police = {Famille::Serif, 16, true, 0x004000}, .visible = false, .defilement = true},
-    {.nom = "memoPresentProjets", .genre = Genre::Memo, .parent = "SuperPanelPresent", .geometrie = {58, 142, 193, 75}, .fond = 0x80FFFF, .police = {Famille::Serif, 12, true, 0x004080}, .defilement = true},
-    {.nom = "memoPresentAmour", .genre = Genre::Memo, .parent = "SuperPanelPresent", .geometrie = {58, 230, 193, 75}, .fond = 0xFFCAE4, .police = {Famille::Serif, 12, true, rougeAmour}, .defilement = true},
-    {.nom = "memoPresentSante", .genre = Genre::Memo, .parent = "SuperPanelPresent", .geometrie = {58, 320, 193, 75}, .fond = 0x80FF80, .police = {Famille::Serif, 12, true, 0x004000}, .defilement = true},
-    {.nom = "memoPresentRelPerso", .genre = Genre::Memo, .parent = "SuperPanelPresent", .geometrie = {58, 408, 193, 75}, .fond = 0xFFCEB7, .police = {Famille::Serif, 12, true, 0x800000}, .defilement = true},
+    {.nom = "superMemoPresent", .genre = Genre::Memo, .parent = "SuperPanelPresent", .geometrie = {4, 30, 247, 100}, .fond = palette::present.fond, .police = {Famille::Serif, 16, true, palette::present.encre}, .visible = false, .defilement = true},
+    {.nom = "memoPresentProjets", .genre = Genre::Memo, .parent = "SuperPanelPresent", .geometrie = {58, 142, 193, 75}, .fond = palette::projets.fond, .police = {Famille::Serif, 12, true, palette::projets.encre}, .defilement = true},
+    {.nom = "memoPresentAmour", .genre = Genre::Memo, .parent = "SuperPanelPresent", .geometrie = {58, 230, 193, 75}, .fond = palette::amour.fond, .police = {Famille::Serif, 12, true, palette::amour.encre}, .defilement = true},
+    {.nom = "memoPresentSante", .genre = Genre::Memo, .parent = "SuperPanelPresent", .geometrie = {58, 320, 193, 75}, .fond = palette::sante.fond, .police = {Famille::Serif, 12, true, palette::sante.encre}, .defilement = true},
+    {.nom = "memoPresentRelPerso", .genre = Genre::Memo, .parent = "SuperPanelPresent", .geometrie = {58, 408, 193, 75}, .fond = palette::relations.fond, .police = {Famille::Serif, 12, true, palette::relations.encre}, .defilement = true},
     {.nom = "imageProjetsPresent", .genre = Genre::Image, .parent = "SuperPanelPresent", .geometrie = {6, 165, 46, 32}, .bulle = Cle::projets},
     {.nom = "imageAmourPresent", .genre = Genre::Image, .parent = "SuperPanelPresent", .geometrie = {6, 251, 45, 32}, .bulle = Cle::amour},
     {.nom = "imageSantePresent", .genre = Genre::Image, .parent = "SuperPanelPresent", .geometrie = {6, 343, 44, 32}, .bulle = Cle::sante},
     {.nom = "imageRelPersoPresent", .genre = Genre::Image, .parent = "SuperPanelPresent", .geometrie = {6, 430, 45, 29}, .bulle = Cle::relationsPersonnelles},
     {.nom = "SuperPanelFutur", .genre = Genre::Panneau, .geometrie = {542, 4, 257, 493}, .fond = 0x800000, .visible = false, .nature = Panneau::Nature::Groupe},
     {.nom = "panelTitreFuturCroix", .genre = Genre::Panneau, .parent = "SuperPanelFutur", .geometrie = {4, 4, 247, 23}, .fond = 0xCA9595, .police = {Famille::Sans, 16, true}, .focus = Qt::ClickFocus, .legende = Cle::titreFutur, .nomAccessible = Cle::futur, .exterieur = Panneau::Biseau::Enfonce, .interieur = Panneau::Biseau::Enfonce, .nature = Panneau::Nature::Titre},
-    {.nom = "superMemoFutur", .genre = Genre::Memo, .parent = "SuperPanelFutur", .geometrie = {4, 30, 247, 100}, .fond = 0xFF8080, .police = {Famille::Serif, 16, true, 0x800000}, .visible = false, .defilement = true},
-    {.nom = "memoFuturProjets", .genre = Genre::Memo, .parent = "SuperPanelFutur", .geometrie = {6, 142, 193, 75}, .fond = 0x80FFFF, .police = {Famille::Serif, 12, true, 0x004080}, .defilement = true},
-    {.nom = "memoFuturAmour", .genre = Genre::Memo, .parent = "SuperPanelFutur", .geometrie = {6, 230, 193, 75}, .fond = 0xFFCAE4, .police = {Famille::Serif, 12, true, rougeAmour}, .defilement = true},
-    {.nom = "memoFuturSante", .genre = Genre::Memo, .parent = "SuperPanelFutur", .geometrie = {6, 320, 193, 75}, .fond = 0x80FF80, .police = {Famille::Serif, 12, true, 0x004000}, .defilement = true},
-    {.nom = "memoFuturRelPerso", .genre = Genre::Memo, .parent = "SuperPanelFutur", .geometrie = {6, 408, 193, 75}, .fond = 0xFFCEB7, .police = {Famille::Serif, 12, true, 0x800000}, .defilement = true},
+    {.nom = "superMemoFutur", .genre = Genre::Memo, .parent = "SuperPanelFutur", .geometrie = {4, 30, 247, 100}, .fond = palette::futur.fond, .police = {Famille::Serif, 16, true, palette::futur.encre}, .visible = false, .defilement = true},
+    {.nom = "memoFuturProjets", .genre = Genre::Memo, .parent = "SuperPanelFutur", .geometrie = {6, 142, 193, 75}, .fond = palette::projets.fond, .police = {Famille::Serif, 12, true, palette::projets.encre}, .defilement = true},
+    {.nom = "memoFuturAmour", .genre = Genre::Memo, .parent = "SuperPanelFutur", .geometrie = {6, 230, 193, 75}, .fond = palette::amour.fond, .police = {Famille::Serif, 12, true, palette::amour.encre}, .defilement = true},
+    {.nom = "memoFuturSante", .genre = Genre::Memo, .parent = "SuperPanelFutur", .geometrie = {6, 320, 193, 75}, .fond = palette::sante.fond, .police = {Famille::Serif, 12, true, palette::sante.encre}, .defilement = true},
+    {.nom = "memoFuturRelPerso", .genre = Genre::Memo, .parent = "SuperPanelFutur", .geometrie = {6, 408, 193, 75}, .fond = palette::relations.fond, .police = {Famille::Serif, 12, true, palette::relations.encre}, .defilement = true},
     {.nom = "imageProjetsFutur", .genre = Genre::Image, .parent = "SuperPanelFutur", .geometrie = {206, 165, 46, 32}, .bulle = Cle::projets},
     {.nom = "imageAmourFutur", .genre = Genre::Image, .parent = "SuperPanelFutur", .geometrie = {206, 251, 45, 32}, .bulle = Cle::amour},
     {.nom = "imageSanteFutur", .genre = Genre::Image, .parent = "SuperPanelFutur", .geometrie = {206, 341, 44, 32}, .bulle = Cle::sante},
     {.nom = "imageRelPersoFutur", .genre = Genre::Image, .parent = "SuperPanelFutur", .geometrie = {206, 430, 45, 29}, .bulle = Cle::relationsPersonnelles},
     {.nom = "panelPhraseGlobale", .genre = Genre::Panneau, .geometrie = {0, 470, 800, 55}, .fond = 0x0000FF, .visible = false, .nature = Panneau::Nature::Groupe},
-    {.nom = "memoPhraseGlobale", .genre = Genre::Memo, .parent = "panelPhraseGlobale", .geometrie = {4, 4, 791, 47}, .fond = 0xA4A4FF, .police = {Famille::Serif, 16, true, 0x000080}, .defilement = true},
+    {.nom = "memoPhraseGlobale", .genre = Genre::Memo, .parent = "panelPhraseGlobale", .geometrie = {4, 4, 791, 47}, .fond = palette::psyche.fond, .police = {Famille::Serif, 16, true, palette::psyche.encre}, .defilement = true},
 };
 // clang-format on
 
@@ -68,14 +64,15 @@ void VueCroix::construire() {
 }
 
 void VueCroix::preparer() {
-    // Domain icons share the pictures of the projects emblem and of three houses.
-    const char* const images[][2] = {
-        {"imageProjetsPresent", "imageProjets"},  {"imageProjetsFutur", "imageProjets"},
-        {"imageSantePresent", "imageMaison1"},    {"imageSanteFutur", "imageMaison1"},
-        {"imageRelPersoPresent", "imageMaison2"}, {"imageRelPersoFutur", "imageMaison2"},
-        {"imageAmourPresent", "imageMaison10"},   {"imageAmourFutur", "imageMaison10"}};
-    for (const auto& [cible, source] : images)
-        controle<ImageControle>(cible)->setImage(QString::fromLatin1(source));
+    // Each domain's picture beside its text, on both sides.
+    const char* const images[][2] = {{"imageProjetsPresent", "imageProjetsFutur"},
+                                     {"imageAmourPresent", "imageAmourFutur"},
+                                     {"imageSantePresent", "imageSanteFutur"},
+                                     {"imageRelPersoPresent", "imageRelPersoFutur"}};
+    for (std::size_t d = 0; d < std::size(images); ++d)
+        for (const char* cible : images[d])
+            controle<ImageControle>(cible)->setImage(
+                QString::fromLatin1(palette::domaines[d].icone));
 
     for (const char* memo : memosPresent) focusVers(memo, "panelTitrePresentCroix");
     for (const char* memo : memosFutur) focusVers(memo, "panelTitreFuturCroix");

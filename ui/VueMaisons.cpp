@@ -10,11 +10,11 @@ namespace {
 
 // clang-format off
 const Controle design[] = {
-    {.nom = "panelCentralMaison", .genre = Genre::Panneau, .geometrie = {110, 248, 567, 165}, .fond = 0xFF8040, .visible = false, .focus = Qt::ClickFocus, .nature = Panneau::Nature::Groupe},
+    {.nom = "panelCentralMaison", .genre = Genre::Panneau, .geometrie = {110, 248, 567, 165}, .fond = palette::maisons, .visible = false, .focus = Qt::ClickFocus, .nature = Panneau::Nature::Groupe},
     {.nom = "imageMaisonCourante", .genre = Genre::Image, .parent = "panelCentralMaison", .geometrie = {10, 10, 109, 125}},
-    {.nom = "panelNomMaison", .genre = Genre::Panneau, .parent = "panelCentralMaison", .geometrie = {124, 10, 433, 27}, .fond = 0xFFC1A4, .police = {Famille::Sans, 16, true}, .exterieur = Panneau::Biseau::Enfonce, .interieur = Panneau::Biseau::Enfonce, .nature = Panneau::Nature::Titre},
-    {.nom = "panelPhraseMaison", .genre = Genre::Memo, .parent = "panelCentralMaison", .geometrie = {124, 40, 433, 97}, .fond = 0xFFC1A4, .police = {Famille::Serif, 19, true, 0x004080}, .defilement = true},
-    {.nom = "panelCompagnonMaison", .genre = Genre::Panneau, .parent = "panelCentralMaison", .geometrie = {124, 139, 433, 20}, .fond = 0xFFC1A4, .police = {Famille::Serif, 14, false, 0x004080}, .exterieur = Panneau::Biseau::Aucun},
+    {.nom = "panelNomMaison", .genre = Genre::Panneau, .parent = "panelCentralMaison", .geometrie = {124, 10, 433, 27}, .fond = palette::maison.fond, .police = {Famille::Sans, 16, true}, .exterieur = Panneau::Biseau::Enfonce, .interieur = Panneau::Biseau::Enfonce, .nature = Panneau::Nature::Titre},
+    {.nom = "panelPhraseMaison", .genre = Genre::Memo, .parent = "panelCentralMaison", .geometrie = {124, 40, 433, 97}, .fond = palette::maison.fond, .police = {Famille::Serif, 19, true, palette::maison.encre}, .defilement = true},
+    {.nom = "panelCompagnonMaison", .genre = Genre::Panneau, .parent = "panelCentralMaison", .geometrie = {124, 139, 433, 20}, .fond = palette::maison.fond, .police = {Famille::Serif, 14, false, palette::maison.encre}, .exterieur = Panneau::Biseau::Aucun},
 };
 // clang-format on
 

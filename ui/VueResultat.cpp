@@ -1,5 +1,6 @@
 #include "VueResultat.h"
 
+#include "Design.h"
 #include "Globales.h"
 #include "Langue.h"
 #include "Memo.h"
@@ -66,9 +67,7 @@ void dimensionner(Panneau* etiquette, const Plateau& plateau) {
 }
 
 void colorer(Panneau* etiquette, bool choisie) {
-    static const QColor argent(192, 192, 192);
-    static const QColor jaune(255, 255, 0);
-    etiquette->setCouleur(choisie ? jaune : argent);
+    etiquette->setCouleur(couleurDesign(choisie ? palette::jaune : palette::gris));
 }
 
 void VueResultat::focusVers(const char* memo, const char* panneau) const {

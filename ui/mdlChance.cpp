@@ -33,17 +33,15 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // The design of the dialog, for a 437 x 145 client area on an 800 x 600 screen at 96 dpi.
 
-constexpr int faceBouton = 0xC0C0C0;
-
 // A long title takes two lines rather than losing its end. Each scroll bar is named by the
 // title above it.
 // clang-format off
 const Controle design[] = {
-    {.nom = "panelTitreNbNumeros", .genre = Genre::Panneau, .geometrie = {6, 6, 140, 39}, .fond = faceBouton,
+    {.nom = "panelTitreNbNumeros", .genre = Genre::Panneau, .geometrie = {6, 6, 140, 39}, .fond = palette::gris,
      .police = {Famille::Sans, 11, true}, .legende = Cle::titreNbNumeros, .retourALaLigne = true},
-    {.nom = "panelTitreValeurMinimale", .genre = Genre::Panneau, .geometrie = {150, 6, 140, 39}, .fond = faceBouton,
+    {.nom = "panelTitreValeurMinimale", .genre = Genre::Panneau, .geometrie = {150, 6, 140, 39}, .fond = palette::gris,
      .police = {Famille::Sans, 12, true}, .legende = Cle::titreValeurMinimale, .retourALaLigne = true},
-    {.nom = "panelTitreValeurMaximale", .genre = Genre::Panneau, .geometrie = {294, 6, 140, 39}, .fond = faceBouton,
+    {.nom = "panelTitreValeurMaximale", .genre = Genre::Panneau, .geometrie = {294, 6, 140, 39}, .fond = palette::gris,
      .police = {Famille::Sans, 12, true}, .legende = Cle::titreValeurMaximale, .retourALaLigne = true},
     {.nom = "scrollBarNombreNumeros", .genre = Genre::Barre, .geometrie = {6, 48, 139, 16},
      .nomAccessible = Cle::titreNbNumeros, .minimum = 1, .maximum = 10, .page = 1},
@@ -51,11 +49,11 @@ const Controle design[] = {
      .nomAccessible = Cle::titreValeurMinimale, .minimum = 1, .maximum = 500, .page = 10},
     {.nom = "scrollBarValeurMaximale", .genre = Genre::Barre, .geometrie = {294, 48, 139, 16},
      .nomAccessible = Cle::titreValeurMaximale, .minimum = 1, .maximum = 500, .page = 10},
-    {.nom = "panelNbNumeros", .genre = Genre::Panneau, .geometrie = {6, 68, 140, 39}, .fond = faceBouton,
+    {.nom = "panelNbNumeros", .genre = Genre::Panneau, .geometrie = {6, 68, 140, 39}, .fond = palette::gris,
      .police = {Famille::Sans, 21}},
-    {.nom = "panelValeurMinimale", .genre = Genre::Panneau, .geometrie = {150, 68, 140, 39}, .fond = faceBouton,
+    {.nom = "panelValeurMinimale", .genre = Genre::Panneau, .geometrie = {150, 68, 140, 39}, .fond = palette::gris,
      .police = {Famille::Sans, 21}},
-    {.nom = "panelValeurMaximale", .genre = Genre::Panneau, .geometrie = {294, 68, 140, 39}, .fond = faceBouton,
+    {.nom = "panelValeurMaximale", .genre = Genre::Panneau, .geometrie = {294, 68, 140, 39}, .fond = palette::gris,
      .police = {Famille::Sans, 21}},
     {.nom = "buttonAnnuler", .genre = Genre::Bouton, .geometrie = {6, 114, 213, 27}, .police = {Famille::Serif, 21},
      .curseur = Qt::UpArrowCursor, .legende = Cle::annuler},

@@ -55,7 +55,6 @@ namespace {
 
 // clang-format off
 const Controle designFenetre[] = {
-    {.nom = "imageProjets", .genre = Genre::Image, .geometrie = {0, 0, 46, 32}, .visible = false, .texte = "imageProjets"},
     // Shown while a card laid from one's own deck can be taken back; each view places it.
     {.nom = "buttonReprendreCarte", .genre = Genre::Bouton, .geometrie = {0, 0, 200, 23}, .police = {Famille::Sans, 11, true}, .visible = false, .curseur = Qt::PointingHandCursor, .focus = Qt::TabFocus, .legende = Cle::reprendreCarte, .bulle = Cle::bulleReprendreCarte},
 };
@@ -125,7 +124,7 @@ bool TfrmLunespiral::eventFilter(QObject* objet, QEvent* e) {
 void TfrmLunespiral::construireDesign() {
     resize(800, 553);
     QPalette fond = palette();
-    fond.setColor(QPalette::Window, QColor(0x00, 0x00, 0x40));
+    fond.setColor(QPalette::Window, couleurDesign(palette::nuit));
     // Disabled while a dialog is open over it, and inactive while the dialog has the focus, the
     // window keeps its colours meanwhile (and Qt need not repaint it for either change).
     for (int r = 0; r < QPalette::NColorRoles; ++r) {
@@ -142,18 +141,6 @@ void TfrmLunespiral::construireDesign() {
     barre_->construire();
     for (VueResultat* v : vues()) v->construire();
     choix_->construire();
-
-    // Picture holders for the faces, the back and the houses: never shown, they carry the
-    // pictures' names for the controls that show them (hidden, they render nothing).
-    QStringList porteurs{QStringLiteral("picFond")};
-    for (int k = 1; k <= nbArcanes; ++k) porteurs << imageFace(k);
-    for (int h = 1; h <= nbMaisons; ++h) porteurs << imageMaison(h);
-    for (const QString& nom : porteurs) {
-        auto* porteur = new ImageControle(this);
-        porteur->setObjectName(nom);
-        porteur->setImage(nom);
-        porteur->hide();
-    }
 
     panelPhraseGlobale_ = controle<Panneau>("panelPhraseGlobale");
     boutonReprendre_ = controle<QPushButton>("buttonReprendreCarte");

@@ -2,6 +2,7 @@
 // The main window as the tests and benchmarks reach it: its controls by their design names, the
 // places of each spread through the view that lays it out, and actions as clicks.
 
+#include "AccesInterne.h"
 #include "Chaines.h"
 #include "DescriptionTirage.h"
 #include "EtatTirage.h"

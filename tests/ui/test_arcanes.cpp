@@ -147,7 +147,7 @@ private slots:
             tient(titre);
             const auto* image = c<ImageControle>(QStringLiteral("imageArcane"));
             QCOMPARE(image->image(), imageFace(k));
-            const QSizeF grande = image->pixmap().deviceIndependentSize();
+            const QSizeF grande = interne<ImageControle>::pixmap(image).deviceIndependentSize();
             QVERIFY(std::abs(grande.width() - grande.height() * proportions) < 1.0);
             QVERIFY(grande.height() >= image->height() - 1 || grande.width() >= image->width() - 1);
             const PageArcane page = pagesCompilees(l)[k];
@@ -159,7 +159,8 @@ private slots:
                     m->document()->toRawText(),
                     versQString(boite.domaine == 0 ? page.general : page.domaines[boite.domaine]));
                 QCOMPARE(m->accessibleName(), entete->text());
-                if (m->defile() || m->document()->size().height() > m->contentsRect().height())
+                if (interne<Memo>::defile(m) ||
+                    m->document()->size().height() > m->contentsRect().height())
                     coupes << QStringLiteral("%1 of card %2").arg(boite.memo).arg(k);
             }
         }
@@ -194,10 +195,12 @@ private slots:
         // keyboard is, and Shift+Tab back to that face: not through the 21 others.
         touche(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), c<Memo>(QStringLiteral("memoGeneral")));
-        QCOMPARE(c<Panneau>(QStringLiteral("panelTitreGeneral"))->couleur(), QColor(Qt::yellow));
+        QCOMPARE(interne<Panneau>::couleur(c<Panneau>(QStringLiteral("panelTitreGeneral"))),
+                 QColor(Qt::yellow));
         touche(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), c<Memo>(QStringLiteral("memoProjets")));
-        QVERIFY(c<Panneau>(QStringLiteral("panelTitreGeneral"))->couleur() != QColor(Qt::yellow));
+        QVERIFY(interne<Panneau>::couleur(c<Panneau>(QStringLiteral("panelTitreGeneral"))) !=
+                QColor(Qt::yellow));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), face(1));

@@ -521,8 +521,8 @@ class TestEndurance : public QObject {
                      nomPlace(TypeTirage::DixMaisons, h, f_.session->langue));
             QCOMPARE(c<Memo>("panelPhraseMaison")->texte(), texteAffiche(texteDeLaPlace(e, h)));
             for (int k = 1; k <= 10; ++k) {
-                QCOMPARE(etiquetteMaison(p, k)->couleur() == jaune, k == h);
-                QCOMPARE(etiquetteNom(p, k)->couleur() == jaune, k == h);
+                QCOMPARE(interne<Panneau>::couleur(etiquetteMaison(p, k)) == jaune, k == h);
+                QCOMPARE(interne<Panneau>::couleur(etiquetteNom(p, k)) == jaune, k == h);
             }
         } else {
             const int n = e.tirageBohemiens().horizonCourant;
@@ -530,8 +530,8 @@ class TestEndurance : public QObject {
             QCOMPARE(c<Memo>("panelCentralBohemien")->texte(), texteAffiche(texteDeLaPlace(e, n)));
             for (int k = 1; k <= 4; ++k) {
                 QVERIFY(etiquetteHorizon(p, k)->isVisible());
-                QCOMPARE(etiquetteHorizon(p, k)->couleur() == jaune, k == n);
-                QCOMPARE(etiquetteNom(p, k)->couleur() == jaune, k == n);
+                QCOMPARE(interne<Panneau>::couleur(etiquetteHorizon(p, k)) == jaune, k == n);
+                QCOMPARE(interne<Panneau>::couleur(etiquetteNom(p, k)) == jaune, k == n);
             }
         }
     }

@@ -221,31 +221,13 @@ private slots:
         QVERIFY(!boutonNumeros(f_)->isVisible());
         // Every control of the design is there under its design name, hidden unless the idle
         // window shows it.
-        for (const char* nom : {"picFond",
-                                "Image1",
-                                "Image22",
-                                "imageMaison10",
-                                "imageProjets",
-                                "TSBAide",
-                                "panelDate",
-                                "panelInformations",
-                                "SuperPanelPresent",
-                                "memoFuturRelPerso",
-                                "imageSanteFutur",
-                                "panelPhraseGlobale",
-                                "memoPhraseGlobale",
-                                "panelCentralMaison",
-                                "imageMaisonCourante",
-                                "panelNomMaison",
-                                "panelPhraseMaison",
-                                "panelCentralBohemien",
-                                "panelSelectionTirage",
-                                "panelChooseTirage",
-                                "Panel3",
-                                "panelTirageDesBohemiens"})
-            QVERIFY2(f_->findChild<QWidget*>(nom), nom);
         for (const char* nom :
-             {"picFond", "Image7", "imageMaison4", "SuperPanelFutur", "panelCentralBohemien"})
+             {"TSBAide", "panelDate", "panelInformations", "SuperPanelPresent", "memoFuturRelPerso",
+              "imageSanteFutur", "panelPhraseGlobale", "memoPhraseGlobale", "panelCentralMaison",
+              "imageMaisonCourante", "panelNomMaison", "panelPhraseMaison", "panelCentralBohemien",
+              "panelSelectionTirage", "panelChooseTirage", "Panel3", "panelTirageDesBohemiens"})
+            QVERIFY2(f_->findChild<QWidget*>(nom), nom);
+        for (const char* nom : {"SuperPanelFutur", "panelCentralBohemien"})
             QVERIFY2(!c<QWidget>(nom)->isVisibleTo(f_), nom);
         // The user's short date; without a user locale the ISO date, as the "C" locale's short
         // format spells the month out and does not fit the panel.
@@ -289,7 +271,7 @@ private slots:
         QVERIFY(c<Panneau>("panelSelectionTirage")->isVisible());
         // The keyboard works at once: the cross's emblem has the focus, and shows it.
         QTRY_VERIFY(c<ImageControle>("imageTirageEnCroix")->hasFocus());
-        QVERIFY(c<ImageControle>("imageTirageEnCroix")->focusClavier());
+        QVERIFY(interne<ImageControle>::focusClavier(c<ImageControle>("imageTirageEnCroix")));
         // Without a window manager the window takes the screen's size by itself.
         QCOMPARE(f_->geometry(), f_->screen()->geometry());
         for (int i = 1; i <= 10; ++i)
@@ -487,7 +469,7 @@ private slots:
             for (const ImageControle* i : f_->findChildren<ImageControle*>()) {
                 const QSize design = ServiceImages::instance().tailleDesign(i->image());
                 if (!i->isVisibleTo(f_) || design.isEmpty()) continue;
-                const QRect d = i->dessin();
+                const QRect d = interne<ImageControle>::dessin(i);
                 const double forme =
                     (double(d.width()) / d.height()) / (double(design.width()) / design.height());
                 if (std::abs(forme - 1) > 0.02)
@@ -595,9 +577,9 @@ private slots:
                     QVERIFY(!texte.empty());
                     m->setTexte(versQString(texte));
                     ++textes;
-                    QVERIFY(m->tailleAffichee() <= dessin);
-                    plusPetite = std::min(plusPetite, m->tailleAffichee());
-                    if (m->defile()) {
+                    QVERIFY(interne<Memo>::tailleAffichee(m) <= dessin);
+                    plusPetite = std::min(plusPetite, interne<Memo>::tailleAffichee(m));
+                    if (interne<Memo>::defile(m)) {
                         ++defilent;
                         qInfo("%s scrolls: %s", b.nom, texte.c_str());
                     } else {
@@ -724,8 +706,8 @@ private slots:
         QCOMPARE(c<Memo>("panelPhraseMaison")->texte(), versQString(texteDeLaPlace(etat_, 4)));
         for (int h = 1; h <= 10; ++h) {
             const QColor attendu = h == 4 ? QColor(255, 255, 0) : QColor(192, 192, 192);
-            QCOMPARE(etiquetteNom(f_, h)->couleur(), attendu);
-            QCOMPARE(etiquetteMaison(f_, h)->couleur(), attendu);
+            QCOMPARE(interne<Panneau>::couleur(etiquetteNom(f_, h)), attendu);
+            QCOMPARE(interne<Panneau>::couleur(etiquetteMaison(f_, h)), attendu);
             QCOMPARE(etiquetteMaison(f_, h)->text(),
                      legendePlace(TypeTirage::DixMaisons, h, session_.langue));
         }
@@ -770,8 +752,10 @@ private slots:
             QCOMPARE(etat.tirageBohemiens().horizonCourant, n);
             QCOMPARE(vue->texte(), versQString(texteDeLaPlace(etat, n)));
             for (int k = 1; k <= 4; ++k) {
-                QCOMPARE(etiquetteHorizon(f_, k)->couleur() == QColor(255, 255, 0), k == n);
-                QCOMPARE(etiquetteNom(f_, k)->couleur() == QColor(255, 255, 0), k == n);
+                QCOMPARE(interne<Panneau>::couleur(etiquetteHorizon(f_, k)) == QColor(255, 255, 0),
+                         k == n);
+                QCOMPARE(interne<Panneau>::couleur(etiquetteNom(f_, k)) == QColor(255, 255, 0),
+                         k == n);
             }
         }
     }
@@ -809,7 +793,7 @@ private slots:
                      .arg(cartes.size()));
         for (int d = 1; d <= 22; ++d) {
             QCOMPARE(carteTalon(f_, d)->image(), QStringLiteral("Image%1").arg(d));
-            QCOMPARE(carteTalon(f_, d)->marque(), QString::number(d));
+            QCOMPARE(interne<ImageControle>::marque(carteTalon(f_, d)), QString::number(d));
         }
         QCOMPARE(carteTalon(f_, 14)->accessibleName(), QStringLiteral("Arcane 14 – La Tempérance"));
         auto poser = [&](int carte) {
@@ -973,7 +957,7 @@ private slots:
         // under the focus, and the focus moves on to the next card face down.
         auto touche = [](Qt::Key cle) { QTest::keyClick(QApplication::focusWidget(), cle); };
         QCOMPARE(QApplication::focusWidget(), carteTalon(f_, 1));
-        QVERIFY(carteTalon(f_, 1)->focusClavier());
+        QVERIFY(interne<ImageControle>::focusClavier(carteTalon(f_, 1)));
         touche(Qt::Key_Right);
         QVERIFY(carteTalon(f_, 2)->hasFocus());
         touche(Qt::Key_Space);
@@ -986,7 +970,8 @@ private slots:
         touche(Qt::Key_Tab);
         const int courant = etat_.tirageBohemiens().horizonCourant;
         auto* focus = qobject_cast<ImageControle*>(QApplication::focusWidget());
-        QVERIFY(focus && etat_.carteRetournee(focus->tag()) && focus->focusClavier());
+        QVERIFY(focus && etat_.carteRetournee(focus->tag()) &&
+                interne<ImageControle>::focusClavier(focus));
         QCOMPARE(etat_.emplacementDeCarte(focus->tag()), 1);
         if (courant == 1) touche(Qt::Key_Right);
         touche(Qt::Key_Enter);
@@ -1310,11 +1295,12 @@ private slots:
         for (const char* nom : {"panelTitrePresentCroix", "panelTitreFuturCroix", "panelNomMaison",
                                 "panelInformations", "panelChooseTirage"}) {
             const Panneau* p = c<Panneau>(nom);
-            paires.push_back({nom, p->palette().color(QPalette::WindowText), p->couleur(), 4.5});
+            paires.push_back(
+                {nom, p->palette().color(QPalette::WindowText), interne<Panneau>::couleur(p), 4.5});
         }
         for (const char* nom : {"SBNumerosDeLaChance", "SBConfigurationNumerosDeLaChance"})
             paires.push_back({nom, c<QWidget>(nom)->palette().color(QPalette::ButtonText),
-                              c<Panneau>("panelInfo")->couleur(), 3});
+                              interne<Panneau>::couleur(c<Panneau>("panelInfo")), 3});
         paires.push_back({"focus mark", marqueFocusClaire, marqueFocusSombre, 9});
         // No text of the reading is left out of the table; the texts of the windows over the
         // main window (the arcana's pages) read at 4.5:1 too.

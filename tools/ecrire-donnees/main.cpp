@@ -10,6 +10,7 @@
 #include "Cp1252.h"
 #include "FichiersDonnees.h"
 #include "Langue.h"
+#include "Mots.h"
 
 #include <algorithm>
 #include <array>
@@ -36,8 +37,10 @@ std::optional<int> carte(const std::string& texte) {
     return n;
 }
 
-const std::array<const char*, 4> nomsDomaines = {"Santé", "Relations personnelles", "Projets",
-                                                 "Amour"};
+// In the order of a pair record's domains.
+const std::array<const char*, 4> nomsDomaines = {mots::sante.francais,
+                                                 mots::relationsPersonnelles.francais,
+                                                 mots::projets.francais, mots::amour.francais};
 
 void montrer(const std::filesystem::path& source, int a, int b, const std::vector<int>& langues) {
     const ValeursPaire v = valeursPaire(lireTonalites(source / "tonalites.txt"), a, b);
