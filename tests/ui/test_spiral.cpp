@@ -177,6 +177,11 @@ private slots:
             f_->timerDebut()->start();
             QTRY_VERIFY(f_->isVisible());
         }
+        // The keys go to the window, as to the one a user works in.
+        if (!f_->isActiveWindow()) {
+            f_->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(f_));
+        }
         nouveauTirage();
     }
     void cleanup() {
