@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace lunespiral {
 
@@ -108,8 +108,9 @@ QWidget* nouveauControle(const Controle& c, QWidget* parent) {
     case Genre::Choix:
         return new QComboBox(parent);
     case Genre::Liste: {
-        auto* l = new QTreeWidget(parent);
-        // A list of rows chosen whole, one at a time, in the order given.
+        auto* l = new QTreeView(parent);
+        // A list of rows chosen whole, one at a time, in the order given; its window gives the
+        // model, which makes a row's texts only when the row is shown.
         l->setRootIsDecorated(false);
         l->setSelectionMode(QAbstractItemView::SingleSelection);
         l->setSelectionBehavior(QAbstractItemView::SelectRows);

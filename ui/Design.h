@@ -27,7 +27,7 @@ enum class Genre {
     Barre,       // horizontal QScrollBar
     Saisie,      // QLineEdit: one line typed
     Choix,       // QComboBox: one of a list
-    Liste,       // QTreeWidget: rows of columns, one chosen
+    Liste,       // QTreeView: rows of columns, one chosen, from a model
     Edition,     // QPlainTextEdit: text the user writes
 };
 

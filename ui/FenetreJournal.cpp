@@ -11,6 +11,7 @@
 #include "GraphiqueFrequences.h"
 #include "Journal.h"
 #include "Langue.h"
+#include "ModeleJournal.h"
 #include "Panneau.h"
 #include "Rattachement.h"
 
@@ -31,7 +32,7 @@
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <algorithm>
 
@@ -68,19 +69,6 @@ const QSize tailleAvecCadre(800, 575);
 // How long typing pauses before the list follows the search, and before a note is saved.
 constexpr int attenteRechercheMs = 200;
 constexpr int attenteNoteMs = 700;
-
-// The note's first words, on one line, for the list.
-QString debutDe(const QString& note) {
-    QString ligne = note.simplified();
-    constexpr int longueur = 60;
-    if (ligne.size() > longueur) {
-        ligne.truncate(longueur);
-        const int espace = ligne.lastIndexOf(QLatin1Char(' '));
-        if (espace > longueur / 2) ligne.truncate(espace);
-        ligne += QStringLiteral("…");
-    }
-    return ligne;
-}
 
 QLocale localeDe(int langue) {
     return langue == langueAnglais ? QLocale(QLocale::English, QLocale::UnitedKingdom)
@@ -123,7 +111,9 @@ void FenetreJournal::construireDesign() {
     recherche_ = findChild<QLineEdit*>(QStringLiteral("editRechercheJournal"));
     tirage_ = findChild<QComboBox*>(QStringLiteral("comboTirageJournal"));
     mois_ = findChild<QComboBox*>(QStringLiteral("comboMoisJournal"));
-    liste_ = findChild<QTreeWidget*>(QStringLiteral("listeJournal"));
+    liste_ = findChild<QTreeView*>(QStringLiteral("listeJournal"));
+    modele_ = new ModeleJournal(this);
+    liste_->setModel(modele_);
     note_ = findChild<QPlainTextEdit*>(QStringLiteral("editNoteJournal"));
     plusSouvent_ = findChild<QLabel*>(QStringLiteral("labelPlusSouvent"));
     etat_ = findChild<QLabel*>(QStringLiteral("labelEtatJournal"));
@@ -133,7 +123,6 @@ void FenetreJournal::construireDesign() {
     graphique_->setFont(policeDesign(Famille::Sans, 10));
     graphique_->setGeometry(2, 2, 358, 104);
     plusSouvent_->setMargin(4);
-    liste_->setColumnCount(4);
     liste_->installEventFilter(this);
 
     const QScreen* ecran = QGuiApplication::primaryScreen();
@@ -161,7 +150,7 @@ void FenetreJournal::construireDesign() {
     connect(recherche_, &QLineEdit::returnPressed, this, [this] {
         attenteRecherche_->stop();
         lister();
-        if (liste_->topLevelItemCount() > 0) liste_->setFocus(Qt::TabFocusReason);
+        if (modele_->rowCount() > 0) liste_->setFocus(Qt::TabFocusReason);
     });
     connect(tirage_, &QComboBox::currentIndexChanged, this, [this] {
         if (!remplissage_) lister();
@@ -182,8 +171,9 @@ void FenetreJournal::construireDesign() {
         noteModifiee_ = true;
         attenteNote_->start();
     });
-    connect(liste_, &QTreeWidget::currentItemChanged, this, &FenetreJournal::choisirLigne);
-    connect(liste_, &QTreeWidget::itemActivated, this, [this] { ouvrirChoisie(); });
+    connect(liste_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &FenetreJournal::choisirLigne);
+    connect(liste_, &QAbstractItemView::activated, this, [this] { ouvrirChoisie(); });
     connect(findChild<QPushButton*>(QStringLiteral("buttonOuvrirLecture")), &QPushButton::clicked,
             this, &FenetreJournal::ouvrirChoisie);
     connect(findChild<QPushButton*>(QStringLiteral("buttonSupprimerLecture")),
@@ -212,9 +202,12 @@ void FenetreJournal::appliquerLangue() {
     chainesJournal_ = chainesDe(langue_);
     setWindowTitle(chainesJournal_.texte(Cle::titreJournal));
     lunespiral::appliquerLegendes(this, design, chainesJournal_);
-    liste_->setHeaderLabels(
-        {chainesJournal_.texte(Cle::colonneDate), chainesJournal_.texte(Cle::colonneTirage),
-         chainesJournal_.texte(Cle::colonneCartes), chainesJournal_.texte(Cle::colonneNote)});
+    const Chaines& c = chainesJournal_;
+    modele_->setLangue(langue_,
+                       {c.texte(Cle::colonneDate), c.texte(Cle::colonneTirage),
+                        c.texte(Cle::colonneCartes), c.texte(Cle::colonneNote)},
+                       {QString(), c.texte(Cle::tirageEnCroix), c.texte(Cle::tirageEnDixMaisons),
+                        c.texte(Cle::tirageDesBohemiens)});
     remplissage_ = true;
     const int tirage = tirage_->currentIndex();
     tirage_->clear();
@@ -235,8 +228,8 @@ void FenetreJournal::ouvrir() {
     }
     raise();
     activateWindow();
-    if (liste_->topLevelItemCount() > 0) {
-        if (!liste_->currentItem()) liste_->setCurrentItem(liste_->topLevelItem(0));
+    if (modele_->rowCount() > 0) {
+        if (!liste_->currentIndex().isValid()) liste_->setCurrentIndex(modele_->index(0, 0));
         liste_->setFocus(Qt::TabFocusReason);
     } else {
         recherche_->setFocus(Qt::TabFocusReason);
@@ -288,50 +281,33 @@ void FenetreJournal::lister() {
     filtre.annee = mois / 100;
     filtre.mois = mois % 100;
     const qint64 choisi = idChoisi();
+    std::vector<EntreeJournal> entrees;
     try {
-        entrees_ = journal_().lister(filtre);
+        entrees = journal_().lister(filtre);
     } catch (const ErreurProgramme& e) {
-        entrees_.clear();
         Application::signalerErreur(e);
     }
-    remplirListe();
-    QTreeWidgetItem* ligne = nullptr;
-    for (int i = 0; i < liste_->topLevelItemCount() && !ligne; ++i)
-        if (liste_->topLevelItem(i)->data(0, Qt::UserRole).toLongLong() == choisi)
-            ligne = liste_->topLevelItem(i);
-    if (!ligne && liste_->topLevelItemCount() > 0) ligne = liste_->topLevelItem(0);
-    liste_->setCurrentItem(ligne);
+    remplirListe(std::move(entrees));
+    int rang = modele_->rangDe(choisi);
+    if (rang < 0 && modele_->rowCount() > 0) rang = 0;
+    remplissage_ = true;
+    liste_->setCurrentIndex(rang >= 0 ? modele_->index(rang, 0) : QModelIndex());
+    remplissage_ = false;
     choisirLigne();
 }
 
-void FenetreJournal::remplirListe() {
+void FenetreJournal::remplirListe(std::vector<EntreeJournal> entrees) {
     const Chaines& c = chainesJournal_;
-    const QString tirages[] = {QString(), c.texte(Cle::tirageEnCroix),
-                               c.texte(Cle::tirageEnDixMaisons), c.texte(Cle::tirageDesBohemiens)};
     remplissage_ = true;
-    liste_->clear();
-    QList<QTreeWidgetItem*> lignes;
-    lignes.reserve(static_cast<qsizetype>(entrees_.size()));
-    for (const EntreeJournal& e : entrees_) {
-        QStringList cartes;
-        for (const int carte : e.cartes)
-            if (estCarte(carte)) cartes << versQString(nomArcane(carte, langue_));
-        auto* ligne = new QTreeWidgetItem(
-            QStringList{dateDe(e), e.tirage >= 1 && e.tirage <= 3 ? tirages[e.tirage] : QString(),
-                        cartes.join(QStringLiteral(", ")), debutDe(e.note)});
-        ligne->setData(0, Qt::UserRole, e.id);
-        // Room above and below the text for the focus mark, drawn inside the chosen row.
-        ligne->setSizeHint(0, QSize(0, liste_->fontMetrics().height() + 8));
-        ligne->setToolTip(2, cartes.join(QStringLiteral(", ")));
-        lignes << ligne;
-    }
-    liste_->addTopLevelItems(lignes);
+    // Room above and below the text for the focus mark, drawn inside the chosen row.
+    modele_->setHauteurLigne(liste_->fontMetrics().height() + 8);
+    modele_->remplacer(std::move(entrees));
     remplissage_ = false;
 
     // Below the list, how many readings it holds, or why it holds none.
     QString etat;
-    if (!entrees_.empty()) {
-        const auto n = static_cast<int>(entrees_.size());
+    const int n = modele_->rowCount();
+    if (n > 0) {
         const bool singulier = n == 1;
         etat = c.texte(singulier ? Cle::uneLecture : Cle::nombreLectures).arg(n);
     } else if (recherche_->text().trimmed().isEmpty() && tirage_->currentIndex() <= 0 &&
@@ -343,7 +319,7 @@ void FenetreJournal::remplirListe() {
     etat_->setText(etat);
     liste_->setAccessibleDescription(etat);
     for (const char* nom : {"buttonOuvrirLecture", "buttonSupprimerLecture"})
-        findChild<QPushButton*>(QString::fromLatin1(nom))->setEnabled(!entrees_.empty());
+        findChild<QPushButton*>(QString::fromLatin1(nom))->setEnabled(n > 0);
 }
 
 void FenetreJournal::montrerFrequences() {
@@ -378,19 +354,19 @@ void FenetreJournal::montrerFrequences() {
 }
 
 qint64 FenetreJournal::idChoisi() const {
-    const QTreeWidgetItem* ligne = liste_->currentItem();
-    return ligne ? ligne->data(0, Qt::UserRole).toLongLong() : 0;
+    const QModelIndex ligne = liste_->currentIndex();
+    return ligne.isValid() ? modele_->index(ligne.row(), 0).data(Qt::UserRole).toLongLong() : 0;
 }
 
 void FenetreJournal::choisirLigne() {
     if (remplissage_) return;
     enregistrerNote();
     const qint64 id = idChoisi();
-    const auto entree = std::find_if(entrees_.begin(), entrees_.end(),
-                                     [id](const EntreeJournal& e) { return e.id == id; });
+    const int rang = modele_->rangDe(id);
     remplissage_ = true;
-    idNote_ = entree != entrees_.end() ? id : 0;
-    note_->setPlainText(idNote_ ? entree->note : QString());
+    idNote_ = rang >= 0 ? id : 0;
+    note_->setPlainText(idNote_ ? modele_->entrees()[static_cast<std::size_t>(rang)].note
+                                : QString());
     note_->setEnabled(idNote_ != 0);
     noteModifiee_ = false;
     remplissage_ = false;
@@ -411,12 +387,7 @@ void FenetreJournal::enregistrerNote() {
         Application::signalerErreur(e);
         return;
     }
-    for (EntreeJournal& e : entrees_)
-        if (e.id == idNote_) e.note = note;
-    for (int i = 0; i < liste_->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* ligne = liste_->topLevelItem(i);
-        if (ligne->data(0, Qt::UserRole).toLongLong() == idNote_) ligne->setText(3, debutDe(note));
-    }
+    modele_->changerNote(idNote_, note);
 }
 
 void FenetreJournal::ouvrirChoisie() {
@@ -431,14 +402,14 @@ void FenetreJournal::supprimerChoisie() {
     const qint64 id = idChoisi();
     if (id == 0) return;
     enregistrerNote();
-    const auto entree = std::find_if(entrees_.begin(), entrees_.end(),
-                                     [id](const EntreeJournal& e) { return e.id == id; });
-    if (entree == entrees_.end()) return;
+    const int rang = modele_->rangDe(id);
+    if (rang < 0) return;
     if (!BoiteMessage::question(
-            this, chainesJournal_.texte(Cle::msgSupprimerLecture).arg(dateDe(*entree)),
+            this,
+            chainesJournal_.texte(Cle::msgSupprimerLecture)
+                .arg(dateDe(modele_->entrees()[static_cast<std::size_t>(rang)])),
             chainesJournal_.langue))
         return;
-    const int rang = liste_->indexOfTopLevelItem(liste_->currentItem());
     try {
         journal_().supprimer(id);
     } catch (const ErreurProgramme& e) {
@@ -448,9 +419,8 @@ void FenetreJournal::supprimerChoisie() {
     idNote_ = 0;
     actualiser();
     // The keyboard stays where the deleted reading was.
-    if (liste_->topLevelItemCount() > 0) {
-        liste_->setCurrentItem(
-            liste_->topLevelItem(std::min(rang, liste_->topLevelItemCount() - 1)));
+    if (modele_->rowCount() > 0) {
+        liste_->setCurrentIndex(modele_->index(std::min(rang, modele_->rowCount() - 1), 0));
         liste_->setFocus(Qt::OtherFocusReason);
     }
     etat_->setText(chainesJournal_.texte(Cle::lectureSupprimee) + QLatin1Char(' ') + etat_->text());

@@ -18,12 +18,13 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QTimer;
-class QTreeWidget;
+class QTreeView;
 
 namespace lunespiral {
 
 class GraphiqueFrequences;
 class Journal;
+class ModeleJournal;
 
 // Cuts a note being written to the longest the journal keeps.
 void limiterNote(QPlainTextEdit* edition);
@@ -64,7 +65,7 @@ private:
     void construireDesign();
     void appliquerLangue();
     void remplirMois();
-    void remplirListe();
+    void remplirListe(std::vector<EntreeJournal> entrees);
     void lister(); // the readings that the search, the spread and the month find
     void montrerFrequences();
     void choisirLigne();
@@ -82,7 +83,8 @@ private:
     QLineEdit* recherche_ = nullptr;
     QComboBox* tirage_ = nullptr;
     QComboBox* mois_ = nullptr;
-    QTreeWidget* liste_ = nullptr;
+    QTreeView* liste_ = nullptr;
+    ModeleJournal* modele_ = nullptr; // the readings as listed
     QPlainTextEdit* note_ = nullptr;
     GraphiqueFrequences* graphique_ = nullptr;
     QLabel* plusSouvent_ = nullptr;
@@ -90,8 +92,7 @@ private:
     QTimer* attenteRecherche_ = nullptr;
     QTimer* attenteNote_ = nullptr;
 
-    std::vector<EntreeJournal> entrees_; // as listed
-    qint64 idNote_ = 0;                  // the reading whose note the editor holds
+    qint64 idNote_ = 0; // the reading whose note the editor holds
     bool noteModifiee_ = false;
     bool remplissage_ = false; // the window itself is filling its controls
 };

@@ -24,7 +24,7 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 using namespace lunespiral;
 using namespace lunespiral::acces;
@@ -65,7 +65,12 @@ class TestJournal : public QObject {
     }
 
     FenetreJournal* fenetre() const { return f_->findChild<FenetreJournal*>("frmJournal"); }
-    QTreeWidget* liste() const { return fenetre()->findChild<QTreeWidget*>("listeJournal"); }
+    QTreeView* liste() const { return fenetre()->findChild<QTreeView*>("listeJournal"); }
+    int lignes() const { return liste()->model()->rowCount(); }
+    // What row `i` holds in column `colonne`, for role `role`.
+    QVariant cellule(int i, int colonne, int role = Qt::DisplayRole) const {
+        return liste()->model()->index(i, colonne).data(role);
+    }
 
     // The notes of the rows listed for `recherche`, top to bottom.
     QStringList chercher(const QString& recherche) {
@@ -73,8 +78,7 @@ class TestJournal : public QObject {
         champ->setText(recherche);
         QTest::keyClick(champ, Qt::Key_Return);
         QStringList notes;
-        for (int i = 0; i < liste()->topLevelItemCount(); ++i)
-            notes << liste()->topLevelItem(i)->text(3);
+        for (int i = 0; i < lignes(); ++i) notes << cellule(i, 3).toString();
         return notes;
     }
 
@@ -146,8 +150,8 @@ private slots:
         // Listed newest first, found by a word of its note and by a card's name.
         QTest::keyClick(f_, Qt::Key_J, Qt::ControlModifier);
         QTRY_VERIFY(fenetre()->isVisible());
-        QVERIFY(liste()->topLevelItemCount() >= 1);
-        const QString debut = liste()->topLevelItem(0)->text(3);
+        QVERIFY(lignes() >= 1);
+        const QString debut = cellule(0, 3).toString();
         QVERIFY2(note.simplified().startsWith(debut.chopped(debut.endsWith(u'…') ? 1 : 0)),
                  qPrintable(debut));
         const QString mot = note.section(QLatin1Char(' '), 0, 0).section(QLatin1Char('\n'), 0, 0);
@@ -188,7 +192,7 @@ private slots:
         QTest::keyClick(f_, Qt::Key_J, Qt::ControlModifier);
         QTRY_VERIFY(fenetre()->isVisible());
         chercher(mot);
-        const qint64 id = liste()->topLevelItem(0)->data(0, Qt::UserRole).toLongLong();
+        const qint64 id = cellule(0, 0, Qt::UserRole).toLongLong();
         auto* edition = fenetre()->findChild<QPlainTextEdit*>("editNoteJournal");
         edition->setPlainText(QStringLiteral("Ce qui est arrivé depuis : tout, « ou presque »."));
         fenetre()->reject();
@@ -202,15 +206,15 @@ private slots:
         QTest::keyClick(f_, Qt::Key_J, Qt::ControlModifier);
         QTRY_VERIFY(fenetre()->isVisible());
         const int avantSuppression = static_cast<int>(chercher(QString()).size());
-        liste()->setCurrentItem(liste()->topLevelItem(0));
+        liste()->setCurrentIndex(liste()->model()->index(0, 0));
         boites_.clear();
         BoiteMessage::reponsesSuivantes({false});
         QTest::keyClick(liste(), Qt::Key_Delete);
         QCOMPARE(boites_.size(), 1);
-        QCOMPARE(liste()->topLevelItemCount(), avantSuppression);
+        QCOMPARE(lignes(), avantSuppression);
         BoiteMessage::reponsesSuivantes({true});
         QTest::keyClick(liste(), Qt::Key_Delete);
-        QCOMPARE(liste()->topLevelItemCount(), avantSuppression - 1);
+        QCOMPARE(lignes(), avantSuppression - 1);
         QVERIFY(!Journal(Journal::Mode::Lecture).lire(id));
         BoiteMessage::reponsesSuivantes({});
     }
