@@ -1,6 +1,7 @@
 #include "BoiteMessage.h"
 
 #include "Langue.h"
+#include "Rattachement.h"
 #include "Session.h"
 
 #include <QApplication>
@@ -71,7 +72,7 @@ bool BoiteMessage::montrer(QWidget* parent, const QString& texte, bool ouiNon, i
         gras.setBold(true);
         const QFontMetrics mesure(gras);
         int largeur = mesure.horizontalAdvance(titre) * 5 / 4 + 6 * mesure.height();
-        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        if (sousWayland()) {
             // Qt draws the title bar itself there: the title in 14-pixel type, centred on the
             // whole width and cut where its three buttons begin, 80 pixels from the right.
             QFont barre = boite.font();

@@ -54,11 +54,7 @@ DialogueGarder::DialogueGarder(QWidget* parent, const Chaines& chaines) : QDialo
     setTabOrder(note_, garder);
     setTabOrder(garder, annuler);
 
-    const QScreen* ecran = QGuiApplication::primaryScreen();
-    const QSize disponible = zoneLibre(ecran).size();
-    mettreAEchelle(this, echelleUnique(disponible, ecran ? ecran->logicalDotsPerInch() : 96.0,
-                                       QSize(800, 575)));
-    setFixedSize(size());
+    ajusterALEcran(this);
     note_->setFocus(Qt::OtherFocusReason);
 }
 

@@ -56,9 +56,6 @@ const Controle design[] = {
 };
 // clang-format on
 
-// With room around it for the frame the window system adds.
-const QSize tailleAvecCadre(800, 575);
-
 // The page's texts, each under its heading: the general meaning, then the domains in the order
 // of the cross's boxes (projects, love, health, relationships), so that a card looked up after
 // a cross reads as the cross read it.
@@ -226,10 +223,7 @@ void FenetreArcanes::construireDesign() {
     construireControles(this, design);
 
     const QScreen* ecran = QGuiApplication::primaryScreen();
-    const QSize disponible = zoneLibre(ecran).size();
-    mettreAEchelle(this, echelleUnique(disponible, ecran ? ecran->logicalDotsPerInch() : 96.0,
-                                       tailleAvecCadre));
-    setFixedSize(size());
+    ajusterALEcran(this);
     for (const Rubrique& r : rubriques) {
         auto* m = findChild<Memo*>(QString::fromLatin1(r.memo));
         m->setTailleMinimale(tailleLisible(ecran ? ecran->size().width() : 800));

@@ -64,19 +64,12 @@ const Controle design[] = {
 };
 // clang-format on
 
-const QSize tailleAvecCadre(800, 575);
-
 // How long typing pauses before the list follows the search, and before a note is saved.
 constexpr int attenteRechercheMs = 200;
 constexpr int attenteNoteMs = 700;
 
-QLocale localeDe(int langue) {
-    return langue == langueAnglais ? QLocale(QLocale::English, QLocale::UnitedKingdom)
-                                   : QLocale(QLocale::French, QLocale::France);
-}
-
 QString nomDuMois(int langue, int annee, int mois) {
-    QString nom = localeDe(langue).standaloneMonthName(mois);
+    QString nom = ModeleJournal::localeDe(langue).standaloneMonthName(mois);
     if (!nom.isEmpty()) nom[0] = nom[0].toUpper();
     return nom + QLatin1Char(' ') + QString::number(annee);
 }
@@ -125,11 +118,7 @@ void FenetreJournal::construireDesign() {
     plusSouvent_->setMargin(4);
     liste_->installEventFilter(this);
 
-    const QScreen* ecran = QGuiApplication::primaryScreen();
-    const QSize disponible = zoneLibre(ecran).size();
-    mettreAEchelle(this, echelleUnique(disponible, ecran ? ecran->logicalDotsPerInch() : 96.0,
-                                       tailleAvecCadre));
-    setFixedSize(size());
+    ajusterALEcran(this);
     // The columns share the list's width, its frame and scroll bar aside: the cards take the
     // most.
     const int largeur = liste_->width() - 2 * liste_->frameWidth() -
@@ -264,7 +253,8 @@ void FenetreJournal::actualiser() {
 }
 
 QString FenetreJournal::dateGardee(const QDateTime& quand, int langue) {
-    return localeDe(langueParlee(langue)).toString(quand.toLocalTime(), QLocale::ShortFormat);
+    return ModeleJournal::localeDe(langueParlee(langue))
+        .toString(quand.toLocalTime(), QLocale::ShortFormat);
 }
 
 QString FenetreJournal::dateDe(const EntreeJournal& entree) const {

@@ -14,8 +14,7 @@ ModeleJournal::ModeleJournal(QObject* parent) : QAbstractTableModel(parent) {}
 
 void ModeleJournal::setLangue(int langue, const QStringList& entetes,
                               const std::array<QString, 4>& tirages) {
-    locale_ = langue == langueAnglais ? QLocale(QLocale::English, QLocale::UnitedKingdom)
-                                      : QLocale(QLocale::French, QLocale::France);
+    locale_ = localeDe(langue);
     entetes_ = entetes;
     tirages_ = tirages;
     for (int carte = 1; carte <= 22; ++carte)
@@ -41,6 +40,11 @@ void ModeleJournal::changerNote(qint64 id, const QString& note) {
     if (rang < 0) return;
     entrees_[static_cast<std::size_t>(rang)].note = note;
     emit dataChanged(index(rang, Note), index(rang, Note));
+}
+
+QLocale ModeleJournal::localeDe(int langue) {
+    return langue == langueAnglais ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                   : QLocale(QLocale::French, QLocale::France);
 }
 
 QString ModeleJournal::debutDe(const QString& note) {

@@ -37,6 +37,8 @@ public:
 
     // The note's first words, on one line.
     static QString debutDe(const QString& note);
+    // The locale the journal writes dates and months in, for language `langue`.
+    static QLocale localeDe(int langue);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -1,5 +1,7 @@
 #include "Rattachement.h"
 
+#include "Echelle.h"
+
 #include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
@@ -14,13 +16,23 @@
 
 namespace lunespiral {
 
+bool sousWayland() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 QRect zoneLibre(const QScreen* ecran) {
     if (!ecran) return QRect(0, 0, 800, 600);
     QRect zone = ecran->availableGeometry();
-    if (zone == ecran->geometry() &&
-        QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    if (zone == ecran->geometry() && sousWayland())
         zone.setTop(zone.top() + std::min(48, zone.height() / 8));
     return zone;
+}
+
+void ajusterALEcran(QWidget* fenetre, QSize design) {
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    mettreAEchelle(fenetre, echelleUnique(zoneLibre(ecran).size(),
+                                          ecran ? ecran->logicalDotsPerInch() : 96.0, design));
+    fenetre->setFixedSize(fenetre->size());
 }
 
 void rattacher(QWidget* fenetre, const QWidget* principale) {
@@ -102,7 +114,7 @@ private:
 } // namespace
 
 void garderTailleFixe(QWidget* fenetre) {
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
+    if (!sousWayland()) return;
     QWindow* natif = fenetre->windowHandle();
     if (!natif || natif->findChild<GardeTailleFixe*>(QString(), Qt::FindDirectChildrenOnly)) return;
     new GardeTailleFixe(fenetre, natif);

@@ -3,6 +3,8 @@
 // boxes) belong to the main window: the window manager or the compositor keeps them in front of
 // it and shows them over it, on X11 as on Wayland.
 
+#include <QSize>
+
 class QDialog;
 class QRect;
 class QScreen;
@@ -15,6 +17,14 @@ namespace lunespiral {
 // left for one as tall as GNOME's top bar or a Plasma panel: a window sized for the whole
 // screen had its bottom row of buttons under the screen's edge.
 QRect zoneLibre(const QScreen* ecran);
+
+// Whether the program runs on a Wayland compositor (Qt then draws the title bars itself).
+bool sousWayland();
+
+// Scales `fenetre`, laid out at its design size, to the primary screen's free area as a window
+// of `design` would fit (the secondary windows' 780 × 540 with a window manager's frame), and
+// fixes it at that size.
+void ajusterALEcran(QWidget* fenetre, QSize design = {800, 575});
 
 // Makes `fenetre` transient for the window of `principale` and centres it on that window, kept
 // on its screen's free area. Called before each showing; does nothing without a main window on
