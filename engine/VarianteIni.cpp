@@ -6,10 +6,15 @@ bool contientVariante(const QByteArray& octets) {
     static const QByteArray motif = QByteArrayLiteral("@Variant(");
     QByteArray decode;
     decode.reserve(octets.size());
+    // Qt drops the quotes around a quoted stretch and the blanks after one: @V"" ""ariant( is
+    // @Variant(. Quotes and blanks, escaped or not, are left out wherever they stand.
+    const auto ajouter = [&decode](char c) {
+        if (c != '"' && c != ' ' && c != '\t' && c != '\v' && c != '\f') decode += c;
+    };
     for (qsizetype i = 0; i < octets.size(); ++i) {
         const char c = octets[i];
         if (c != '\\' || i + 1 == octets.size()) {
-            decode += c;
+            ajouter(c);
             continue;
         }
         const char s = octets[++i];
@@ -26,7 +31,7 @@ bool contientVariante(const QByteArray& octets) {
                 ++i;
             }
             --i;
-            decode += valeur < 0x80 ? static_cast<char>(valeur) : '?';
+            ajouter(valeur < 0x80 ? static_cast<char>(valeur) : '?');
         };
         if (s == '\n' || s == '\r') {
             if (s == '\r' && i + 1 < octets.size() && octets[i + 1] == '\n') ++i;
@@ -36,7 +41,7 @@ bool contientVariante(const QByteArray& octets) {
         } else if (s >= '0' && s <= '7') {
             chiffres(8);
         } else {
-            decode += s;
+            ajouter(s);
         }
     }
     return decode.contains(motif);

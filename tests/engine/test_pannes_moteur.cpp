@@ -56,14 +56,17 @@ Chargement charger(const QString& chemin) {
 } // namespace
 
 TEST(PannesMoteur, ASerializedVariantIsNeverDecodedAndTheFileIsKeptAside) {
-    // Plain, escaped ("\x40" is "@") and continued over two lines: Qt reads all three as
-    // "@Variant(", in our section or in any other, since saving parses every section.
+    // Plain, escaped ("\x40" is "@"), continued over two lines and split by empty quoted
+    // stretches: Qt reads all four as "@Variant(", in our section or in any other, since saving
+    // parses every section.
     const QByteArray formes[] = {
         section + "verif=@ByteArray(\\x1)\noptionMinRange=" + listeGeante + "\n",
         section + "verif=@ByteArray(\\x1)\noptionMaxRange=\\x40Variant("
                   "\\0\\0\\0\\t\\xff\\xff\\xff\\xff)\n",
         "[General]\nautre=\"@Var\\\niant(\\0\\0\\0\\v\\x7f\\xff\\xff\\xff)\"\n" + section +
             "verif=@ByteArray(\\x1)\n",
+        section +
+            "verif=@ByteArray(\\x1)\nautre=@V\"\" \"\"ariant(\\0\\0\\0\\t\\xff\\xff\\xff\\xff)\n",
     };
     for (const QByteArray& texte : formes) {
         QTemporaryDir dossier;
