@@ -28,6 +28,13 @@ bool Application::notify(QObject* destinataire, QEvent* evenement) {
     if (evenement->type() == QEvent::Show && destinataire->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(destinataire);
         if (widget->isWindow()) garderTailleFixe(widget);
+    } else if (evenement->type() == QEvent::WindowActivate && destinataire->isWidgetType()) {
+        // A window manager that lets a click activate a window behind a modal one (openbox
+        // does) would leave the keyboard where nothing can be typed: it goes back to the modal.
+        auto* widget = static_cast<QWidget*>(destinataire);
+        QWidget* modale = activeModalWidget();
+        if (widget->isWindow() && modale && modale != widget && !modale->isAncestorOf(widget))
+            QMetaObject::invokeMethod(modale, &QWidget::activateWindow, Qt::QueuedConnection);
     }
     try {
         return QApplication::notify(destinataire, evenement);

@@ -140,6 +140,9 @@ void TfrmSplash::choisirLangue(int code) {
     session_.langue = code;
     if (appliquerLangue) appliquerLangue();
     hide();
+    // The window and its backing store (3 MB at 1920 x 1080) go until the about box shows the
+    // splash again, which it does as a dialog of the main window: a window made anew anyway.
+    destroy();
     if (timerDebut_) timerDebut_->start();
 }
 
@@ -162,6 +165,9 @@ void TfrmSplash::montrerAPropos() {
     // A dialog of the main window from now on (the splash was a window of its own): kept in
     // front of it, centred on it.
     if (windowType() != Qt::Dialog) setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    // Modal, so that a click on the main window behind it gives the focus back to it instead of
+    // leaving the keyboard on a window that takes nothing.
+    setWindowModality(Qt::WindowModal);
     rattacher(this, fenetrePrincipale_);
     show();
     raise();
