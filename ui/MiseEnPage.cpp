@@ -21,12 +21,8 @@ QFont police(Famille famille, qreal points, bool gras, bool italique) {
 
 Contexte::Contexte(QPaintDevice* d) : device(d), pxmm(d->logicalDpiY() / 25.4) {}
 
-QSvgRenderer* Contexte::svg(const QString& nom) {
-    return ServiceImages::instance().rendu(nom);
-}
-
 void Contexte::image(QPainter& p, const QString& nom, QRectF r, bool proportions) const {
-    QSvgRenderer* s = svg(nom);
+    const auto s = ServiceImages::document(nom);
     if (!s) {
         p.save();
         p.setPen(QPen(gris, mm(0.2)));

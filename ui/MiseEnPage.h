@@ -22,7 +22,6 @@
 class QPaintDevice;
 class QPagedPaintDevice;
 class QPainter;
-class QSvgRenderer;
 
 namespace lunespiral::page {
 
@@ -51,11 +50,8 @@ public:
 
     qreal mm(qreal v) const { return v * pxmm; }
 
-    // The SVG source itself, drawn as vectors: sharp at any printer's resolution. Null when the
-    // picture cannot be read.
-    static QSvgRenderer* svg(const QString& nom);
-
-    // The picture in `r`, stretched as the window shows it or, with `proportions`, at its own
+    // The picture in `r`, drawn from its SVG source as vectors (sharp at any printer's
+    // resolution), stretched as the window shows it or, with `proportions`, at its own
     // proportions centred in `r`. A missing one leaves a crossed frame, as on screen.
     void image(QPainter& p, const QString& nom, QRectF r, bool proportions = false) const;
 

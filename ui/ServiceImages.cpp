@@ -5,9 +5,11 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSvgRenderer>
 #include <QTimer>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +26,28 @@ bool estOpaque(const QImage& image) {
             if (qAlpha(ligne[x]) != 255) return false;
     }
     return true;
+}
+
+// The viewBox of an SVG document's root element, rounded as QSvgRenderer::viewBox() rounds it;
+// an empty size when the root is not an <svg> with a viewBox of four numbers.
+QSize cadreDeLaRacine(const QString& fichier) {
+    QFile f(fichier);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QXmlStreamReader xml(&f);
+    while (!xml.atEnd() && xml.readNext() != QXmlStreamReader::StartElement) {
+    }
+    if (!xml.isStartElement() || xml.name() != u"svg") return {};
+    const QString valeur = xml.attributes().value(QLatin1String("viewBox")).toString();
+    static const QRegularExpression separateurs(QStringLiteral("[\\s,]+"));
+    const QStringList nombres = valeur.trimmed().split(separateurs, Qt::SkipEmptyParts);
+    if (nombres.size() != 4) return {};
+    qreal v[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        v[i] = nombres[i].toDouble(&ok);
+        if (!ok) return {};
+    }
+    return QRectF(v[0], v[1], v[2], v[3]).toRect().size();
 }
 
 qint64 octetsDe(const QPixmap& pixmap) {
@@ -81,35 +105,39 @@ QString ServiceImages::chemin(const QString& nom) {
     return QStringLiteral(":/art/") + nom + QStringLiteral(".svg");
 }
 
-QSvgRenderer* ServiceImages::rendu(const QString& nom) {
-    auto trouve = rendus_.constFind(nom);
-    if (trouve != rendus_.constEnd()) return trouve->get();
-
-    std::shared_ptr<QSvgRenderer> document;
+std::unique_ptr<QSvgRenderer> ServiceImages::document(const QString& nom) {
     const QString fichier = chemin(nom);
-    if (QFile::exists(fichier)) {
-        document = std::make_shared<QSvgRenderer>(fichier);
-        if (!document->isValid() || document->viewBox().isEmpty()) document.reset();
-    }
-    rendus_.insert(nom, document);
-    return document.get();
+    if (!QFile::exists(fichier)) return nullptr;
+    auto document = std::make_unique<QSvgRenderer>(fichier);
+    if (!document->isValid() || document->viewBox().isEmpty()) return nullptr;
+    return document;
 }
 
 void ServiceImages::viderCache() {
     pixmaps_.clear();
     octets_ = 0;
     plafond_ = 0; // measured again on the new screen
-    rendus_.clear();
     aPreparer_.clear();
+    dernierDocument_.reset();
+    nomDernierDocument_.clear();
 }
 
 bool ServiceImages::existe(const QString& nom) {
-    return rendu(nom) != nullptr;
+    return !tailleDesign(nom).isEmpty();
 }
 
 QSize ServiceImages::tailleDesign(const QString& nom) {
-    QSvgRenderer* document = rendu(nom);
-    return document ? document->viewBox().size() : QSize();
+    auto trouve = designs_.constFind(nom);
+    if (trouve != designs_.constEnd()) return *trouve;
+    // Layout asks for the sizes of pictures that are drawn later, or that are found already
+    // drawn: the root element says it without parsing the whole document.
+    QSize taille = cadreDeLaRacine(chemin(nom));
+    if (taille.isEmpty()) {
+        const auto lu = document(nom);
+        taille = lu ? lu->viewBox().size() : QSize();
+    }
+    designs_.insert(nom, taille);
+    return taille;
 }
 
 QPixmap ServiceImages::image(const QString& nom, QSize tailleLogique, qreal ratioPixels) {
@@ -132,8 +160,13 @@ QPixmap ServiceImages::imageRognee(const QString& nom, QSize tailleDessin, int r
         return static_cast<int>(std::lround(logique * ratioPixels));
     };
     const QSize taillePixels(pixels(tailleLogique.width()), pixels(tailleLogique.height()));
+    // The document drawn last stays parsed: an icon is drawn at several sizes in a row.
+    if (nom != nomDernierDocument_) {
+        dernierDocument_ = document(nom);
+        nomDernierDocument_ = nom;
+    }
     QImage dessin;
-    if (QSvgRenderer* document = rendu(nom)) {
+    if (QSvgRenderer* document = dernierDocument_.get()) {
         dessin = QImage(taillePixels, QImage::Format_ARGB32_Premultiplied);
         dessin.fill(Qt::transparent);
         QPainter peintre(&dessin);

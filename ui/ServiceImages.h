@@ -65,11 +65,13 @@ public:
 
     static QString chemin(const QString& nom);
 
-    // The picture's parsed document, kept for the run; null when it does not exist or cannot
-    // be read. A printed page draws from it as vectors.
-    QSvgRenderer* rendu(const QString& nom);
+    // The picture's document, parsed anew; null when it does not exist or cannot be read. A
+    // printed page draws from it as vectors. Parsed documents are not kept: with the paths Qt
+    // caches in them while drawing, the program's pictures held 5 MB that served once, since a
+    // picture is drawn once for a screen.
+    static std::unique_ptr<QSvgRenderer> document(const QString& nom);
 
-    // Forgets every rendered pixmap and parsed document, and the bound, for a change of screen.
+    // Forgets every rendered pixmap and the bound, for a change of screen.
     void viderCache();
 
     // What the rendered pictures hold, by kind (the picture's name less its number, "cut" for
@@ -102,8 +104,11 @@ private:
     bool preparationLancee_ = false;
     static QImage imageDeRemplacement(const QString& nom, QSize taillePixels);
 
-    // One parsed document per picture; nullptr marks a missing or broken one.
-    QHash<QString, std::shared_ptr<QSvgRenderer>> rendus_;
+    // Each picture's design size (its viewBox), read from its root element alone; an empty size
+    // marks a missing or broken picture.
+    QHash<QString, QSize> designs_;
+    std::unique_ptr<QSvgRenderer> dernierDocument_;
+    QString nomDernierDocument_;
     void borner();
 
     // A picture as drawn: cheaper to look up than a text made of the same, which every control
