@@ -239,8 +239,10 @@ void FenetreJournal::remplirMois() {
     mois_->clear();
     mois_->addItem(chainesJournal_.texte(Cle::tousLesMois), 0);
     for (const MoisJournal& m : tenus)
-        mois_->addItem(nomDuMois(langue_, m.annee, m.mois) + QStringLiteral(" (%1)").arg(m.nombre),
-                       m.annee * 100 + m.mois);
+        mois_->addItem(
+            nomDuMois(langue_, m.annee, m.mois) +
+                QStringLiteral(" (%1)").arg(ModeleJournal::localeDe(langue_).toString(m.nombre)),
+            m.annee * 100 + m.mois);
     mois_->setCurrentIndex(std::max(0, mois_->findData(choisi)));
     remplissage_ = false;
 }
@@ -299,7 +301,9 @@ void FenetreJournal::remplirListe(std::vector<EntreeJournal> entrees) {
     const int n = modele_->rowCount();
     if (n > 0) {
         const bool singulier = n == 1;
-        etat = c.texte(singulier ? Cle::uneLecture : Cle::nombreLectures).arg(n);
+        // Grouped as the language writes it: "10 018 lectures", "10,018 readings".
+        etat = c.texte(singulier ? Cle::uneLecture : Cle::nombreLectures)
+                   .arg(ModeleJournal::localeDe(langue_).toString(n));
     } else if (recherche_->text().trimmed().isEmpty() && tirage_->currentIndex() <= 0 &&
                mois_->currentIndex() <= 0) {
         etat = c.texte(Cle::journalVide);
@@ -333,7 +337,8 @@ void FenetreJournal::montrerFrequences() {
     for (const int carte : graphique_->plusFrequentes())
         tete << chainesJournal_.texte(Cle::carteEtNombre)
                     .arg(versQString(nomArcane(carte, langue_)))
-                    .arg(frequences[static_cast<std::size_t>(carte - 1)]);
+                    .arg(ModeleJournal::localeDe(langue_).toString(
+                        frequences[static_cast<std::size_t>(carte - 1)]));
     const QString resume =
         tete.isEmpty()
             ? chainesJournal_.texte(Cle::aucuneFrequence)

@@ -4,6 +4,7 @@
 #include "Globales.h"
 #include "Langue.h"
 #include "MarqueFocus.h"
+#include "ModeleJournal.h"
 
 #include <QHelpEvent>
 #include <QPainter>
@@ -88,12 +89,14 @@ bool GraphiqueFrequences::event(QEvent* e) {
             colonne.setTop(0);
             colonne.setBottom(height());
             if (!colonne.contains(aide->pos())) continue;
-            QToolTip::showText(aide->globalPos(),
-                               QStringLiteral("%1 – %2 (%3)")
-                                   .arg(carte)
-                                   .arg(versQString(nomArcane(carte, langueParlee(langue_))))
-                                   .arg(frequences_[static_cast<std::size_t>(carte - 1)]),
-                               this);
+            QToolTip::showText(
+                aide->globalPos(),
+                QStringLiteral("%1 – %2 (%3)")
+                    .arg(carte)
+                    .arg(versQString(nomArcane(carte, langueParlee(langue_))))
+                    .arg(ModeleJournal::localeDe(langueParlee(langue_))
+                             .toString(frequences_[static_cast<std::size_t>(carte - 1)])),
+                this);
             return true;
         }
         QToolTip::hideText();
