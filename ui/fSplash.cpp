@@ -87,6 +87,9 @@ void TfrmSplash::construireDesign() {
     PanelStartFrench_ = findChild<QPushButton*>(QStringLiteral("PanelStartFrench"));
     PanelStartEnglish_ = findChild<QPushButton*>(QStringLiteral("PanelStartEnglish"));
     panelOKAbout_ = findChild<QPushButton*>(QStringLiteral("panelOKAbout"));
+    // A screen reader lands on OK: it hears what the about box says, not the button alone.
+    panelOKAbout_->setAccessibleDescription(QString::fromUtf8(avis) + u'\n' +
+                                            QString::fromUtf8(texteAvis));
     connect(PanelStartFrench_, &QPushButton::clicked, this, &TfrmSplash::PanelStartFrenchClick);
     connect(PanelStartEnglish_, &QPushButton::clicked, this, &TfrmSplash::PanelStartEnglishClick);
     connect(panelOKAbout_, &QPushButton::clicked, this, &TfrmSplash::panelOKAboutClick);
