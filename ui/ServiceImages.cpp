@@ -1,5 +1,7 @@
 #include "ServiceImages.h"
 
+#include "CacheImages.h"
+
 #include <QFile>
 #include <QFont>
 #include <QGuiApplication>
@@ -8,6 +10,7 @@
 #include <QScreen>
 #include <QSvgRenderer>
 #include <QTimer>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +27,44 @@ bool estOpaque(const QImage& image) {
             if (qAlpha(ligne[x]) != 255) return false;
     }
     return true;
+}
+
+// The viewBox of an SVG file when it is a plain "0 0 W H" of whole numbers, read from the root
+// element alone: every control sizes itself from it, and parsing the whole document for that
+// cost more than reading its pixels back from the disk cache. Anything else is left to QtSvg.
+std::optional<QSize> tailleDeLaRacine(const QString& fichier) {
+    QFile f(fichier);
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    QXmlStreamReader xml(&f);
+    if (!xml.readNextStartElement() || xml.name() != QLatin1String("svg")) return std::nullopt;
+    const QList<QStringView> champs =
+        xml.attributes().value(QLatin1String("viewBox")).split(u' ', Qt::SkipEmptyParts);
+    if (champs.size() != 4) return std::nullopt;
+    int valeurs[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        valeurs[i] = champs[i].toInt(&ok);
+        if (!ok) return std::nullopt;
+    }
+    if (valeurs[0] != 0 || valeurs[1] != 0 || valeurs[2] <= 0 || valeurs[3] <= 0)
+        return std::nullopt;
+    return QSize(valeurs[2], valeurs[3]);
+}
+
+// The picture drawn to exactly taillePixels (the caller has chosen it at the picture's shape,
+// placeImage), its top `haut` rows falling above the image: only what shows is drawn and kept.
+QImage dessiner(QSvgRenderer& document, QSize taillePixels, int haut) {
+    QImage dessin(taillePixels, QImage::Format_ARGB32_Premultiplied);
+    dessin.fill(Qt::transparent);
+    {
+        QPainter peintre(&dessin);
+        peintre.setRenderHint(QPainter::Antialiasing);
+        peintre.setRenderHint(QPainter::SmoothPixmapTransform);
+        document.setAspectRatioMode(Qt::IgnoreAspectRatio);
+        document.render(&peintre, QRectF(QPointF(0, -haut), QSizeF(taillePixels.width(),
+                                                                   taillePixels.height() + haut)));
+    }
+    return dessin;
 }
 
 qint64 octetsDe(const QPixmap& pixmap) {
@@ -100,6 +141,7 @@ void ServiceImages::viderCache() {
     octets_ = 0;
     plafond_ = 0; // measured again on the new screen
     rendus_.clear();
+    tailles_.clear();
     aPreparer_.clear();
 }
 
@@ -108,8 +150,19 @@ bool ServiceImages::existe(const QString& nom) {
 }
 
 QSize ServiceImages::tailleDesign(const QString& nom) {
-    QSvgRenderer* document = rendu(nom);
-    return document ? document->viewBox().size() : QSize();
+    auto trouvee = tailles_.constFind(nom);
+    if (trouvee != tailles_.constEnd()) return *trouvee;
+    QSize taille;
+    if (auto document = rendus_.constFind(nom); document != rendus_.constEnd()) {
+        if (*document) taille = (*document)->viewBox().size();
+    } else if (const auto lue = tailleDeLaRacine(chemin(nom))) {
+        taille = *lue;
+    } else {
+        QSvgRenderer* document = rendu(nom);
+        taille = document ? document->viewBox().size() : QSize();
+    }
+    tailles_.insert(nom, taille);
+    return taille;
 }
 
 QPixmap ServiceImages::image(const QString& nom, QSize tailleLogique, qreal ratioPixels) {
@@ -132,26 +185,25 @@ QPixmap ServiceImages::imageRognee(const QString& nom, QSize tailleDessin, int r
         return static_cast<int>(std::lround(logique * ratioPixels));
     };
     const QSize taillePixels(pixels(tailleLogique.width()), pixels(tailleLogique.height()));
+    const CacheImages::Demande demande{nom, tailleDessin, cle.rogneHaut, ratioPixels, taillePixels};
+    CacheImages* disque = cacheDisque();
     QImage dessin;
-    if (QSvgRenderer* document = rendu(nom)) {
-        dessin = QImage(taillePixels, QImage::Format_ARGB32_Premultiplied);
-        dessin.fill(Qt::transparent);
-        QPainter peintre(&dessin);
-        peintre.setRenderHint(QPainter::Antialiasing);
-        peintre.setRenderHint(QPainter::SmoothPixmapTransform);
-        // Drawn to exactly the size asked for (the caller has chosen it at the picture's shape,
-        // placeImage); the cut rows fall above the image, so only what shows is drawn and kept.
-        document->setAspectRatioMode(Qt::IgnoreAspectRatio);
-        const int haut = pixels(std::max(0, rogneHaut));
-        document->render(&peintre, QRectF(QPointF(0, -haut), QSizeF(taillePixels.width(),
-                                                                    taillePixels.height() + haut)));
+    bool aGarder = false;
+    if (auto lue = disque ? disque->lire(demande) : std::nullopt) {
+        // Read back before the document is even parsed: the file holds what rendering gives.
+        dessin = std::move(*lue);
+    } else if (QSvgRenderer* document = rendu(nom)) {
+        dessin = dessiner(*document, taillePixels, pixels(cle.rogneHaut));
+        aGarder = disque != nullptr;
     } else {
+        // Not kept on disk: it is drawn with the fonts of the day.
         dessin = imageDeRemplacement(nom, taillePixels);
     }
-
     // A picture without any transparent pixel is drawn onto the windows as a plain copy rather
     // than blended pixel by pixel: premultiplied pixels that are all opaque are RGB32 pixels.
     if (estOpaque(dessin)) dessin.reinterpretAsFormat(QImage::Format_RGB32);
+    if (aGarder) disque->ecrire(demande, dessin);
+
     // The image's pixels become the pixmap's without a copy.
     QPixmap pixmap = QPixmap::fromImage(std::move(dessin));
     pixmap.setDevicePixelRatio(ratioPixels);
@@ -159,6 +211,20 @@ QPixmap ServiceImages::imageRognee(const QString& nom, QSize tailleDessin, int r
     octets_ += octetsDe(pixmap);
     borner();
     return pixmap;
+}
+
+CacheImages* ServiceImages::cacheDisque() {
+    if (!disqueChoisi_) {
+        disqueChoisi_ = true;
+        const QString racine = CacheImages::racineUtilisateur();
+        if (!racine.isEmpty()) disque_ = std::make_unique<CacheImages>(racine);
+    }
+    return disque_.get();
+}
+
+void ServiceImages::setCacheDisque(std::unique_ptr<CacheImages> cache) {
+    disque_ = std::move(cache);
+    disqueChoisi_ = true;
 }
 
 void ServiceImages::preparer(const QString& nom, QSize tailleDessin, int rogneHaut,

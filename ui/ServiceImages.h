@@ -8,10 +8,13 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class QSvgRenderer;
 
 namespace lunespiral {
+
+class CacheImages;
 
 // The names of the pictures of card `carte` (1..22) and of house `maison` (1..10).
 QString imageFace(int carte);
@@ -25,8 +28,9 @@ QRect placeImage(QSize design, const QRect& boite);
 // The program's pictures: SVG sources compiled in under ":/art/<nom>.svg", rendered once per
 // (picture, size × device pixel ratio) and kept, within a bound: past it, the pictures that no
 // control holds and that were used longest ago go (those of sizes a resized window left
-// behind). Callers ask for their pixmaps when they size their controls, never from a paint
-// event.
+// behind). What is rendered is also kept on disk (CacheImages), so that the next run reads the
+// same pixels back instead of rendering them again. Callers ask for their pixmaps when they
+// size their controls, never from a paint event.
 class ServiceImages {
 public:
     static ServiceImages& instance();
@@ -83,6 +87,10 @@ public:
     };
     QList<Bilan> bilan() const;
 
+    // The pictures kept on disk; until set, the user's cache (CacheImages::racineUtilisateur),
+    // chosen at the first picture rendered. Null: none, every picture rendered.
+    void setCacheDisque(std::unique_ptr<CacheImages> cache);
+
     // The bound, in bytes of pixels; until set, four screens' worth and at least 32 MB.
     void setPlafond(qint64 octets) { plafond_ = octets; }
     qint64 octets() const { return octets_; }
@@ -104,6 +112,8 @@ private:
 
     // One parsed document per picture; nullptr marks a missing or broken one.
     QHash<QString, std::shared_ptr<QSvgRenderer>> rendus_;
+    // The design sizes, read without parsing the documents when they can be.
+    QHash<QString, QSize> tailles_;
     void borner();
 
     // A picture as drawn: cheaper to look up than a text made of the same, which every control
@@ -124,6 +134,9 @@ private:
         quint64 utilisee = 0; // when it was last asked for, on horloge_
     };
     QHash<Cle, Rendue> pixmaps_;
+    CacheImages* cacheDisque();
+    std::unique_ptr<CacheImages> disque_;
+    bool disqueChoisi_ = false;
     qint64 octets_ = 0;
     qint64 plafond_ = 0;
     quint64 horloge_ = 0;
