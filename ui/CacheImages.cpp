@@ -92,8 +92,8 @@ QByteArray nomFichier(const CacheImages::Demande& d) {
 }
 
 bool caractereDeNom(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           c == '_' || c == '.' || c == '+' || c == '-';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '.' || c == '+' || c == '-';
 }
 
 // A picture's file ("….img"), or a copy being written ("….img.XXXXXX"): the only names this
@@ -110,9 +110,9 @@ Sorte sorteDe(const char* nom) {
 }
 
 bool estGeneration(const char* nom) {
-    return std::strlen(nom) == 17 && nom[0] == 'g' &&
-           std::all_of(nom + 1, nom + 17,
-                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    return std::strlen(nom) == 17 && nom[0] == 'g' && std::all_of(nom + 1, nom + 17, [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
 }
 
 // The directory of pixels this program and this Qt draw.
@@ -202,7 +202,7 @@ bool CacheImages::ouvrir() {
     if (nouvelle) retirerAutresGenerations(racineFd.fd, nom);
 
     // What is there already counts against the bound; copies that a killed run left go.
-    const int parcours = ::dup(dossierFd_);
+    const int parcours = ::fcntl(dossierFd_, F_DUPFD_CLOEXEC, 0);
     DIR* liste = parcours >= 0 ? ::fdopendir(parcours) : nullptr;
     if (!liste) {
         if (parcours >= 0) ::close(parcours);
@@ -232,7 +232,7 @@ bool CacheImages::ouvrir() {
 // Only a directory of a former generation, and in it only the names this cache writes, without
 // following any link: whatever else someone put there stays, and so does the directory.
 void CacheImages::retirerAutresGenerations(int racine, const QByteArray& garder) {
-    const int parcours = ::dup(racine);
+    const int parcours = ::fcntl(racine, F_DUPFD_CLOEXEC, 0);
     DIR* liste = parcours >= 0 ? ::fdopendir(parcours) : nullptr;
     if (!liste) {
         if (parcours >= 0) ::close(parcours);
@@ -240,10 +240,10 @@ void CacheImages::retirerAutresGenerations(int racine, const QByteArray& garder)
     }
     while (const dirent* entree = ::readdir(liste)) {
         if (!estGeneration(entree->d_name) || garder == entree->d_name) continue;
-        const Descripteur ancienne{::openat(racine, entree->d_name,
-                                            O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW)};
+        const Descripteur ancienne{
+            ::openat(racine, entree->d_name, O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW)};
         if (ancienne.fd < 0) continue;
-        const int copie = ::dup(ancienne.fd);
+        const int copie = ::fcntl(ancienne.fd, F_DUPFD_CLOEXEC, 0);
         DIR* contenu = copie >= 0 ? ::fdopendir(copie) : nullptr;
         if (!contenu) {
             if (copie >= 0) ::close(copie);
