@@ -21,8 +21,16 @@ std::optional<QString> dossierUtilisateur(const char* variable, const char* sous
     return QDir::cleanPath(nom);
 }
 
+std::optional<QString> dossierDeConfiguration() {
+    return dossierUtilisateur("XDG_CONFIG_HOME", ".config");
+}
+
 std::optional<QString> dossierDeDonnees() {
     return dossierUtilisateur("XDG_DATA_HOME", ".local/share");
+}
+
+std::optional<QString> dossierDeCache() {
+    return dossierUtilisateur("XDG_CACHE_HOME", ".cache");
 }
 
 bool creerDossierPrive(const QString& dossier) {

@@ -14,8 +14,12 @@ namespace lunespiral {
 // write to another directory.
 std::optional<QString> dossierUtilisateur(const char* variable, const char* sousHome);
 
+// $XDG_CONFIG_HOME, or ~/.config.
+std::optional<QString> dossierDeConfiguration();
 // $XDG_DATA_HOME, or ~/.local/share.
 std::optional<QString> dossierDeDonnees();
+// $XDG_CACHE_HOME, or ~/.cache.
+std::optional<QString> dossierDeCache();
 
 // Creates `dossier` and any of its missing parents, each private to the user (0700), as the
 // XDG rules ask of the directories a program makes there. True when it is a directory.

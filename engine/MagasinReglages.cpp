@@ -1,10 +1,10 @@
 #include "MagasinReglages.h"
 
+#include "DossiersUtilisateur.h"
 #include "Erreurs.h"
 #include "Fichiers.h"
 #include "VarianteIni.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -82,21 +82,6 @@ std::string causeDEchec(const QString& fichier) {
         static_cast<std::uint64_t>(disque.f_bavail) * disque.f_frsize < 65536)
         return "le disque est plein";
     return "l'écriture a échoué";
-}
-
-// $XDG_CONFIG_HOME, or $HOME/.config, as the XDG rules have it: only an absolute path counts
-// (a relative one would put the file wherever the program was started). Nothing either when
-// Qt cannot name the directory (not UTF-8): it would write to another one.
-std::optional<QString> dossierDeConfiguration() {
-    QByteArray dossier = qgetenv("XDG_CONFIG_HOME");
-    if (!dossier.startsWith('/')) {
-        dossier = qgetenv("HOME");
-        if (!dossier.startsWith('/')) return std::nullopt;
-        dossier += "/.config";
-    }
-    const QString nom = QFile::decodeName(dossier);
-    if (QFile::encodeName(nom) != dossier) return std::nullopt;
-    return QDir::cleanPath(nom);
 }
 
 } // namespace

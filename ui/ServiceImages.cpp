@@ -1,11 +1,12 @@
 #include "ServiceImages.h"
 
+#include "CacheImages.h"
+
 #include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QSvgRenderer>
 #include <QTimer>
@@ -28,26 +29,42 @@ bool estOpaque(const QImage& image) {
     return true;
 }
 
-// The viewBox of an SVG document's root element, rounded as QSvgRenderer::viewBox() rounds it;
-// an empty size when the root is not an <svg> with a viewBox of four numbers.
-QSize cadreDeLaRacine(const QString& fichier) {
+// The viewBox of an SVG file when it is a plain "0 0 W H" of whole numbers, read from the root
+// element alone: every control sizes itself from it, and parsing the whole document for that
+// cost more than reading its pixels back from the disk cache. Anything else is left to QtSvg.
+std::optional<QSize> tailleDeLaRacine(const QString& fichier) {
     QFile f(fichier);
-    if (!f.open(QIODevice::ReadOnly)) return {};
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
     QXmlStreamReader xml(&f);
-    while (!xml.atEnd() && xml.readNext() != QXmlStreamReader::StartElement) {
-    }
-    if (!xml.isStartElement() || xml.name() != u"svg") return {};
-    const QString valeur = xml.attributes().value(QLatin1String("viewBox")).toString();
-    static const QRegularExpression separateurs(QStringLiteral("[\\s,]+"));
-    const QStringList nombres = valeur.trimmed().split(separateurs, Qt::SkipEmptyParts);
-    if (nombres.size() != 4) return {};
-    qreal v[4];
+    if (!xml.readNextStartElement() || xml.name() != QLatin1String("svg")) return std::nullopt;
+    const QList<QStringView> champs =
+        xml.attributes().value(QLatin1String("viewBox")).split(u' ', Qt::SkipEmptyParts);
+    if (champs.size() != 4) return std::nullopt;
+    int valeurs[4];
     for (int i = 0; i < 4; ++i) {
         bool ok = false;
-        v[i] = nombres[i].toDouble(&ok);
-        if (!ok) return {};
+        valeurs[i] = champs[i].toInt(&ok);
+        if (!ok) return std::nullopt;
     }
-    return QRectF(v[0], v[1], v[2], v[3]).toRect().size();
+    if (valeurs[0] != 0 || valeurs[1] != 0 || valeurs[2] <= 0 || valeurs[3] <= 0)
+        return std::nullopt;
+    return QSize(valeurs[2], valeurs[3]);
+}
+
+// The picture drawn to exactly taillePixels (the caller has chosen it at the picture's shape,
+// placeImage), its top `haut` rows falling above the image: only what shows is drawn and kept.
+QImage dessiner(QSvgRenderer& document, QSize taillePixels, int haut) {
+    QImage dessin(taillePixels, QImage::Format_ARGB32_Premultiplied);
+    dessin.fill(Qt::transparent);
+    {
+        QPainter peintre(&dessin);
+        peintre.setRenderHint(QPainter::Antialiasing);
+        peintre.setRenderHint(QPainter::SmoothPixmapTransform);
+        document.setAspectRatioMode(Qt::IgnoreAspectRatio);
+        document.render(&peintre, QRectF(QPointF(0, -haut), QSizeF(taillePixels.width(),
+                                                                   taillePixels.height() + haut)));
+    }
+    return dessin;
 }
 
 qint64 octetsDe(const QPixmap& pixmap) {
@@ -113,10 +130,19 @@ std::unique_ptr<QSvgRenderer> ServiceImages::document(const QString& nom) {
     return document;
 }
 
+QSvgRenderer* ServiceImages::dernierDocument(const QString& nom) {
+    if (nom != nomDernierDocument_) {
+        dernierDocument_ = document(nom);
+        nomDernierDocument_ = nom;
+    }
+    return dernierDocument_.get();
+}
+
 void ServiceImages::viderCache() {
     pixmaps_.clear();
     octets_ = 0;
     plafond_ = 0; // measured again on the new screen
+    tailles_.clear();
     aPreparer_.clear();
     dernierDocument_.reset();
     nomDernierDocument_.clear();
@@ -127,16 +153,16 @@ bool ServiceImages::existe(const QString& nom) {
 }
 
 QSize ServiceImages::tailleDesign(const QString& nom) {
-    auto trouve = designs_.constFind(nom);
-    if (trouve != designs_.constEnd()) return *trouve;
-    // Layout asks for the sizes of pictures that are drawn later, or that are found already
-    // drawn: the root element says it without parsing the whole document.
-    QSize taille = cadreDeLaRacine(chemin(nom));
-    if (taille.isEmpty()) {
+    auto trouvee = tailles_.constFind(nom);
+    if (trouvee != tailles_.constEnd()) return *trouvee;
+    QSize taille;
+    if (const auto lue = tailleDeLaRacine(chemin(nom))) {
+        taille = *lue;
+    } else {
         const auto lu = document(nom);
         taille = lu ? lu->viewBox().size() : QSize();
     }
-    designs_.insert(nom, taille);
+    tailles_.insert(nom, taille);
     return taille;
 }
 
@@ -160,31 +186,25 @@ QPixmap ServiceImages::imageRognee(const QString& nom, QSize tailleDessin, int r
         return static_cast<int>(std::lround(logique * ratioPixels));
     };
     const QSize taillePixels(pixels(tailleLogique.width()), pixels(tailleLogique.height()));
-    // The document drawn last stays parsed: an icon is drawn at several sizes in a row.
-    if (nom != nomDernierDocument_) {
-        dernierDocument_ = document(nom);
-        nomDernierDocument_ = nom;
-    }
+    const CacheImages::Demande demande{nom, tailleDessin, cle.rogneHaut, ratioPixels, taillePixels};
+    CacheImages* disque = cacheDisque();
     QImage dessin;
-    if (QSvgRenderer* document = dernierDocument_.get()) {
-        dessin = QImage(taillePixels, QImage::Format_ARGB32_Premultiplied);
-        dessin.fill(Qt::transparent);
-        QPainter peintre(&dessin);
-        peintre.setRenderHint(QPainter::Antialiasing);
-        peintre.setRenderHint(QPainter::SmoothPixmapTransform);
-        // Drawn to exactly the size asked for (the caller has chosen it at the picture's shape,
-        // placeImage); the cut rows fall above the image, so only what shows is drawn and kept.
-        document->setAspectRatioMode(Qt::IgnoreAspectRatio);
-        const int haut = pixels(std::max(0, rogneHaut));
-        document->render(&peintre, QRectF(QPointF(0, -haut), QSizeF(taillePixels.width(),
-                                                                    taillePixels.height() + haut)));
+    bool aGarder = false;
+    if (auto lue = disque ? disque->lire(demande) : std::nullopt) {
+        // Read back before the document is even parsed: the file holds what rendering gives.
+        dessin = std::move(*lue);
+    } else if (QSvgRenderer* document = dernierDocument(nom)) {
+        dessin = dessiner(*document, taillePixels, pixels(cle.rogneHaut));
+        aGarder = disque != nullptr;
     } else {
+        // Not kept on disk: it is drawn with the fonts of the day.
         dessin = imageDeRemplacement(nom, taillePixels);
     }
-
     // A picture without any transparent pixel is drawn onto the windows as a plain copy rather
     // than blended pixel by pixel: premultiplied pixels that are all opaque are RGB32 pixels.
     if (estOpaque(dessin)) dessin.reinterpretAsFormat(QImage::Format_RGB32);
+    if (aGarder) disque->ecrire(demande, dessin);
+
     // The image's pixels become the pixmap's without a copy.
     QPixmap pixmap = QPixmap::fromImage(std::move(dessin));
     pixmap.setDevicePixelRatio(ratioPixels);
@@ -192,6 +212,20 @@ QPixmap ServiceImages::imageRognee(const QString& nom, QSize tailleDessin, int r
     octets_ += octetsDe(pixmap);
     borner();
     return pixmap;
+}
+
+CacheImages* ServiceImages::cacheDisque() {
+    if (!disqueChoisi_) {
+        disqueChoisi_ = true;
+        const QString racine = CacheImages::racineUtilisateur();
+        if (!racine.isEmpty()) disque_ = std::make_unique<CacheImages>(racine);
+    }
+    return disque_.get();
+}
+
+void ServiceImages::setCacheDisque(std::unique_ptr<CacheImages> cache) {
+    disque_ = std::move(cache);
+    disqueChoisi_ = true;
 }
 
 void ServiceImages::preparer(const QString& nom, QSize tailleDessin, int rogneHaut,

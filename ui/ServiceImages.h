@@ -8,10 +8,13 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class QSvgRenderer;
 
 namespace lunespiral {
+
+class CacheImages;
 
 // The names of the pictures of card `carte` (1..22) and of house `maison` (1..10).
 QString imageFace(int carte);
@@ -25,8 +28,9 @@ QRect placeImage(QSize design, const QRect& boite);
 // The program's pictures: SVG sources compiled in under ":/art/<nom>.svg", rendered once per
 // (picture, size × device pixel ratio) and kept, within a bound: past it, the pictures that no
 // control holds and that were used longest ago go (those of sizes a resized window left
-// behind). Callers ask for their pixmaps when they size their controls, never from a paint
-// event.
+// behind). What is rendered is also kept on disk (CacheImages), so that the next run reads the
+// same pixels back instead of rendering them again. Callers ask for their pixmaps when they
+// size their controls, never from a paint event.
 class ServiceImages {
 public:
     static ServiceImages& instance();
@@ -85,6 +89,10 @@ public:
     };
     QList<Bilan> bilan() const;
 
+    // The pictures kept on disk; until set, the user's cache (CacheImages::racineUtilisateur),
+    // chosen at the first picture rendered. Null: none, every picture rendered.
+    void setCacheDisque(std::unique_ptr<CacheImages> cache);
+
     // The bound, in bytes of pixels; until set, four screens' worth and at least 32 MB.
     void setPlafond(qint64 octets) { plafond_ = octets; }
     qint64 octets() const { return octets_; }
@@ -104,9 +112,11 @@ private:
     bool preparationLancee_ = false;
     static QImage imageDeRemplacement(const QString& nom, QSize taillePixels);
 
-    // Each picture's design size (its viewBox), read from its root element alone; an empty size
-    // marks a missing or broken picture.
-    QHash<QString, QSize> designs_;
+    // The design sizes, read without parsing the documents when they can be; an empty size marks
+    // a missing or broken picture.
+    QHash<QString, QSize> tailles_;
+    // The document drawn last stays parsed: an icon is drawn at several sizes in a row.
+    QSvgRenderer* dernierDocument(const QString& nom);
     std::unique_ptr<QSvgRenderer> dernierDocument_;
     QString nomDernierDocument_;
     void borner();
@@ -129,6 +139,9 @@ private:
         quint64 utilisee = 0; // when it was last asked for, on horloge_
     };
     QHash<Cle, Rendue> pixmaps_;
+    CacheImages* cacheDisque();
+    std::unique_ptr<CacheImages> disque_;
+    bool disqueChoisi_ = false;
     qint64 octets_ = 0;
     qint64 plafond_ = 0;
     quint64 horloge_ = 0;

@@ -154,32 +154,49 @@ struct Demarrage {
     std::vector<double> cpuPeinture, cpuPrete, cpuImages, rssImagesKo;
 };
 
-// Prints one line per run: "<programme> main=<ns> peinture=<ns> rss_ko=<ko>".
+// One run's figures, from what it printed: "main=<ns> peinture=<ns> rss_ko=<ko>", then a line
+// per step ("etape prete=… cpu_us=…").
+void ajouter(Demarrage& d, const std::string& sortie) {
+    const long long main = champ(sortie, "main"), peinture = champ(sortie, "peinture");
+    d.depuisMain.push_back((peinture - main) / 1e6);
+    d.depuisExec.push_back(peinture / 1e6);
+    d.rssKo.push_back(static_cast<double>(champ(sortie, "rss_ko")));
+    // A step the program did not report (the bare program has none) ended with the paint.
+    const auto etape = [&sortie](const std::string& nom, const std::string& mesure) {
+        const auto p = sortie.find("etape " + nom + "=");
+        return champ(p == std::string::npos ? sortie : sortie.substr(p), mesure);
+    };
+    d.cpuPeinture.push_back(static_cast<double>(champ(sortie, "cpu_us")) / 1e3);
+    d.cpuPrete.push_back(static_cast<double>(etape("prete", "cpu_us")) / 1e3);
+    d.cpuImages.push_back(static_cast<double>(etape("images", "cpu_us")) / 1e3);
+    d.rssImagesKo.push_back(static_cast<double>(etape("images", "rss_ko")));
+}
+
+// Starts the bare program and the real one alternately, and the real one cold.
 void mesurerDemarrages(const std::string& plateforme, std::map<std::string, Demarrage>& resultats) {
     const std::string dossier = dossierProgramme();
     const std::pair<std::string, std::string> programmes[] = {
         {"nu", dossier + "nu_qt_fenetre"}, {"programme", dossier + "lunespiral_mesure"}};
-    // One untimed start each, so that both find their libraries in the page cache.
+    // One untimed start each, so that both find their libraries in the page cache and the
+    // program its pictures in its disk cache, as any start after the first one does.
     for (const auto& [nom, chemin] : programmes)
         executer({chemin}, {{"QT_QPA_PLATFORM", plateforme}}, true);
+    // "froid": the program again, with an empty disk cache, as at its very first start.
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    const std::string cacheFroid = std::string(cache ? cache : "/tmp/lunespiral-banc") + "-froid";
     for (int i = 0; i < nbProcessus; ++i)
         for (const auto& [nom, chemin] : programmes) {
             const std::string sortie = executer({chemin}, {{"QT_QPA_PLATFORM", plateforme}}, true);
-            const long long main = champ(sortie, "main"), peinture = champ(sortie, "peinture");
-            Demarrage& d = resultats[nom];
-            d.depuisMain.push_back((peinture - main) / 1e6);
-            d.depuisExec.push_back(peinture / 1e6);
-            d.rssKo.push_back(static_cast<double>(champ(sortie, "rss_ko")));
-            // A step the program did not report (the bare program has none) ended with the paint.
-            const auto etape = [&sortie](const std::string& nom, const std::string& mesure) {
-                const auto p = sortie.find("etape " + nom + "=");
-                return champ(p == std::string::npos ? sortie : sortie.substr(p), mesure);
-            };
-            d.cpuPeinture.push_back(static_cast<double>(champ(sortie, "cpu_us")) / 1e3);
-            d.cpuPrete.push_back(static_cast<double>(etape("prete", "cpu_us")) / 1e3);
-            d.cpuImages.push_back(static_cast<double>(etape("images", "cpu_us")) / 1e3);
-            d.rssImagesKo.push_back(static_cast<double>(etape("images", "rss_ko")));
+            if (nom == "programme") {
+                std::filesystem::remove_all(cacheFroid);
+                ajouter(resultats["froid"],
+                        executer({chemin},
+                                 {{"QT_QPA_PLATFORM", plateforme}, {"XDG_CACHE_HOME", cacheFroid}},
+                                 true));
+            }
+            ajouter(resultats[nom], sortie);
         }
+    std::filesystem::remove_all(cacheFroid);
 }
 
 int roleDemarrageX() {
@@ -513,6 +530,8 @@ int piloter() {
     const char* reglages = mkdtemp(modele);
     if (!reglages) return 1;
     setenv("XDG_CONFIG_HOME", reglages, 1);
+    // The pictures kept on disk too: filled by the first start, found by the next ones.
+    setenv("XDG_CACHE_HOME", (std::string(reglages) + "/cache").c_str(), 1);
 
     char machine[256] = "?";
     if (FILE* cpu = std::fopen("/proc/cpuinfo", "r")) {
@@ -527,6 +546,8 @@ int piloter() {
     }
     std::printf("Lunespiral windows: %ld cores, %s; screen 1920 x 1080; medians of %d processes.\n",
                 sysconf(_SC_NPROCESSORS_ONLN), machine, nbProcessus);
+    std::printf("Start-ups are warm: the pictures' disk cache was filled by an untimed first run;\n"
+                "\"first start\" rows start with it empty.\n");
     std::fflush(stdout);
 
     std::map<std::string, Demarrage> offscreen;
@@ -539,7 +560,7 @@ int piloter() {
         std::stringstream lignes(sortie);
         for (std::string l; std::getline(lignes, l);) {
             const std::string nom = l.substr(0, l.find(' '));
-            if (nom != "nu" && nom != "programme") continue;
+            if (nom != "nu" && nom != "programme" && nom != "froid") continue;
             x[nom].depuisMain.push_back(static_cast<double>(champ(l, "main")) / 1e6);
             x[nom].depuisExec.push_back(static_cast<double>(champ(l, "exec")) / 1e6);
             x[nom].cpuPeinture.push_back(static_cast<double>(champ(l, "cpu_us")) / 1e3);
@@ -602,6 +623,10 @@ int piloter() {
                   format("bare Qt %.1f ms", nuCpu) + format(" (%.2f x)", cpu / nuCpu),
                   derniere ? "<= 3 x bare" : "(for reference)", !derniere || cpu <= 3 * nuCpu);
         }
+        const double froid = mediane(r["froid"].cpuImages);
+        ligne(("  the same, first start (empty disk cache), " + std::string(plateforme)).c_str(),
+              froid, "ms", format("bare Qt %.1f ms", nuCpu) + format(" (%.2f x)", froid / nuCpu),
+              "(for reference)", true);
     };
     demarrage("offscreen", offscreen);
     if (avecX) demarrage("xcb", x);

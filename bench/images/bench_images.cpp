@@ -1,11 +1,14 @@
 // Cold rendering of every picture a 1920 × 1080 screen needs: each picture parsed and rendered
-// once per size, as at the first showing of the main window.
+// once per size, as at the first showing of the main window; and the same read back from the
+// disk cache, as at every start after the first.
 
+#include "CacheImages.h"
 #include "ServiceImages.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -54,6 +57,23 @@ void BM_FaceSeule(benchmark::State& etat) {
 }
 BENCHMARK(BM_FaceSeule)->Unit(benchmark::kMillisecond);
 
+// The same screen's pictures read back from a disk cache filled beforehand.
+void BM_EcranLargeDepuisLeDisque(benchmark::State& etat) {
+    const QList<Demande> demandes = demandesEcranLarge();
+    ServiceImages& service = ServiceImages::instance();
+    QTemporaryDir dossier;
+    service.setCacheDisque(std::make_unique<lunespiral::CacheImages>(dossier.path()));
+    service.viderCache();
+    for (const Demande& d : demandes) service.image(d.nom, d.taille);
+    for (auto _ : etat) {
+        service.viderCache();
+        for (const Demande& d : demandes) benchmark::DoNotOptimize(service.image(d.nom, d.taille));
+    }
+    service.setCacheDisque(nullptr);
+    etat.counters["images"] = double(demandes.size());
+}
+BENCHMARK(BM_EcranLargeDepuisLeDisque)->Unit(benchmark::kMillisecond);
+
 void BM_DepuisLeCache(benchmark::State& etat) {
     ServiceImages& service = ServiceImages::instance();
     service.image("Image21", QSize(216, 297));
@@ -75,6 +95,8 @@ void BM_Image(benchmark::State& etat, const Demande& demande) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
+    // Rendering is measured here, not the user's disk cache.
+    ServiceImages::instance().setCacheDisque(nullptr);
     for (const Demande& d : demandesEcranLarge())
         benchmark::RegisterBenchmark(qPrintable("BM_Image/" + d.nom), BM_Image, d)
             ->Unit(benchmark::kMillisecond);

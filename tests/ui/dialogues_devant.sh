@@ -37,8 +37,8 @@ openbox >"$travail/openbox.log" 2>&1 &
 pids+=($!)
 sleep 1
 
-# Settings of its own; the program's data files are beside it.
-export XDG_CONFIG_HOME="$travail/config" QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LC_ALL=C.UTF-8
+# Settings and a picture cache of its own; the program's data files are beside it.
+export XDG_CONFIG_HOME="$travail/config" XDG_CACHE_HOME="$travail/cache" QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LC_ALL=C.UTF-8
 "$programme" >"$travail/programme.log" 2>&1 &
 programme_pid=$!
 pids+=($programme_pid)

@@ -242,9 +242,10 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    // The options go to a store of the test's own.
-    QTemporaryDir config;
+    // The options and the pictures kept on disk go to folders of the test's own.
+    QTemporaryDir config, cache;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
     Application app(argc, argv);
     TestArcanes t;
     return QTest::qExec(&t, argc, argv);

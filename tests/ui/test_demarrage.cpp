@@ -257,8 +257,9 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    QTemporaryDir config;
+    QTemporaryDir config, cache;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
     Application app(argc, argv);
     TestDemarrage t;
     return QTest::qExec(&t, argc, argv);

@@ -438,6 +438,8 @@ int main(int argc, char** argv) {
     QTemporaryDir dossier;
     configuration = &dossier;
     qputenv("XDG_CONFIG_HOME", dossier.path().toLocal8Bit());
+    QTemporaryDir cache; // the pictures kept on disk
+    qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
     Application app(argc, argv);
     TestDialogue t;
     return QTest::qExec(&t, argc, argv);

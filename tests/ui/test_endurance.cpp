@@ -1108,6 +1108,8 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", dossier.path().toLocal8Bit());
     QTemporaryDir donnees;
     qputenv("XDG_DATA_HOME", donnees.path().toLocal8Bit());
+    QTemporaryDir cache; // the pictures kept on disk
+    qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
     Application app(argc, argv);
     TestEndurance t;
     return QTest::qExec(&t, argc, argv);

@@ -9,6 +9,7 @@
 
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace lunespiral;
@@ -109,6 +110,9 @@ private slots:
 };
 
 int main(int argc, char** argv) {
+    // The pictures kept on disk go to a folder of the test's own.
+    QTemporaryDir cache;
+    qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
     Application app(argc, argv);
     TestFondations t;
     return QTest::qExec(&t, argc, argv);

@@ -1,3 +1,4 @@
+#include "CacheImages.h"
 #include "ServiceImages.h"
 
 #include <QDir>
@@ -6,11 +7,18 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
 
 #include <cmath>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
+using lunespiral::CacheImages;
 using lunespiral::ServiceImages;
 
 namespace {
@@ -88,7 +96,21 @@ bool estSombre(QRgb p) {
 class TestImages : public QObject {
     Q_OBJECT
 
+    QTemporaryDir cache_;
+
+    // A new run's disk cache over `racine`: nothing of the last one but its files.
+    static void nouveauLancement(const QString& racine, qint64 plafond = 64LL << 20) {
+        ServiceImages::instance().setCacheDisque(std::make_unique<CacheImages>(racine, plafond));
+        ServiceImages::instance().viderCache();
+    }
+
+    static QStringList fichiers(const QString& dossier) {
+        return QDir(dossier).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot,
+                                       QDir::Name);
+    }
+
 private slots:
+    void initTestCase() { nouveauLancement(cache_.path()); }
     void init() { ServiceImages::instance().viderCache(); }
 
     void lesRessourcesSontLesImagesDuProgramme() {
@@ -107,10 +129,13 @@ private slots:
     void chaqueImageADimensionsDeDessin() {
         QFETCH(QString, nom);
         ServiceImages& service = ServiceImages::instance();
+        // Read from the root element, before the document is parsed: the size QtSvg finds.
+        const QSize taille = service.tailleDesign(nom);
         QVERIFY(service.existe(nom));
         QSvgRenderer document(ServiceImages::chemin(nom));
         QVERIFY(document.isValid());
-        QCOMPARE(service.tailleDesign(nom), tailleAttendue(nom));
+        QCOMPARE(taille, tailleAttendue(nom));
+        QCOMPARE(taille, document.viewBox().size());
     }
 
     // QtSvg draws SVG Tiny only: anything beyond it renders black or not at all, often silently.
@@ -267,6 +292,176 @@ private slots:
         QVERIFY(service.octets() <= 1 << 20);
         QCOMPARE(service.image("Image3", QSize(200, 367)).cacheKey(), montree.cacheKey());
         service.viderCache();
+    }
+
+    // What the next run reads back is what was rendered, to the byte and in the same format.
+    void leDisqueRendLesPixelsDessines_data() {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QSize>("taille");
+        QTest::addColumn<int>("rogne");
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<bool>("opaque");
+        QTest::newRow("spread emblem, whole")
+            << "imageTirageEnCroix" << QSize(233, 130) << 0 << 1.25 << true;
+        QTest::newRow("spread emblem, cut")
+            << "imageTirageEnCroix" << QSize(233, 130) << 13 << 1.25 << true;
+        QTest::newRow("face, cut") << "Image7" << QSize(115, 211) << 23 << 1.25 << false;
+        QTest::newRow("emblem, whole") << "imageMaison4" << QSize(150, 49) << 0 << 1.5 << false;
+        QTest::newRow("emblem, cut") << "imageMaison4" << QSize(150, 49) << 7 << 1.75 << false;
+    }
+    void leDisqueRendLesPixelsDessines() {
+        QFETCH(QString, nom);
+        QFETCH(QSize, taille);
+        QFETCH(int, rogne);
+        QFETCH(double, ratio);
+        QFETCH(bool, opaque);
+        QTemporaryDir racine;
+        nouveauLancement(racine.path());
+        ServiceImages& service = ServiceImages::instance();
+        const QImage dessinee = service.imageRognee(nom, taille, rogne, ratio).toImage();
+        QCOMPARE(dessinee.format() == QImage::Format_RGB32, opaque);
+
+        CacheImages seul(racine.path());
+        const auto lue = seul.lire({nom, taille, rogne, ratio, dessinee.size()});
+        QVERIFY(lue);
+        QCOMPARE(lue->format(), dessinee.format());
+        QCOMPARE(QByteArrayView(lue->constBits(), lue->sizeInBytes()),
+                 QByteArrayView(dessinee.constBits(), dessinee.sizeInBytes()));
+        // Nothing is taken for another request of the same pixel size.
+        QVERIFY(!seul.lire({nom, taille, rogne, ratio * 1.0001, dessinee.size()}));
+
+        nouveauLancement(racine.path());
+        const QPixmap relue = service.imageRognee(nom, taille, rogne, ratio);
+        QCOMPARE(relue.devicePixelRatio(), ratio);
+        QCOMPARE(relue.toImage(), dessinee);
+        nouveauLancement(cache_.path());
+    }
+
+    // Whatever lies in the cache's place, the picture is rendered as without a cache: at once,
+    // and without following a link or leaving a partial file.
+    void unFichierEtrangerEstIgnore_data() {
+        QTest::addColumn<QString>("cas");
+        for (const char* cas :
+             {"fifo", "device", "directory", "link to a sound copy", "link to /dev/zero",
+              "one byte short", "one byte long", "zeros", "torn end", "another picture",
+              "unreadable", "read-only folder", "unreadable folder", "full disk"})
+            QTest::newRow(cas) << QString::fromLatin1(cas);
+    }
+    void unFichierEtrangerEstIgnore() {
+        QFETCH(QString, cas);
+        QTemporaryDir racine;
+        nouveauLancement(racine.path());
+        ServiceImages& service = ServiceImages::instance();
+        const QImage attendue = service.image("Image5", QSize(90, 165)).toImage();
+        service.image("Image6", QSize(90, 165));
+        const QString dossier = CacheImages(racine.path()).dossier();
+        QCOMPARE(fichiers(dossier).size(), 2);
+        const QString fichier = dossier + '/' + fichiers(dossier).first();
+        QVERIFY(fichier.contains("Image5"));
+        const QByteArray chemin = QFile::encodeName(fichier);
+        QFile f(fichier);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray contenu = f.readAll();
+        f.close();
+        const QString copie = racine.path() + "/copie.img";
+        QVERIFY(QFile::copy(fichier, copie));
+        const auto remplacer = [&](const QByteArray& octets) {
+            QFile r(fichier);
+            QVERIFY(r.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(r.write(octets), octets.size());
+        };
+
+        if (cas == "fifo" || cas == "device" || cas == "directory" || cas.startsWith("link"))
+            QCOMPARE(::unlink(chemin), 0);
+        if (cas == "fifo") QCOMPARE(::mkfifo(chemin, 0600), 0);
+        if (cas == "device" && ::mknod(chemin, S_IFCHR | 0600, makedev(1, 5)) != 0)
+            QSKIP("making a device needs root");
+        if (cas == "directory") QVERIFY(QDir().mkdir(fichier));
+        if (cas == "link to a sound copy") QVERIFY(QFile::link(copie, fichier));
+        if (cas == "link to /dev/zero") QVERIFY(QFile::link("/dev/zero", fichier));
+        if (cas == "one byte short") remplacer(contenu.chopped(1));
+        if (cas == "one byte long") remplacer(contenu + 'x');
+        if (cas == "zeros") remplacer(QByteArray(contenu.size(), '\0'));
+        if (cas == "torn end") remplacer(contenu.chopped(4096) + QByteArray(4096, '\0'));
+        if (cas == "another picture") {
+            QFile autre(dossier + '/' + fichiers(dossier).last());
+            QVERIFY(autre.open(QIODevice::ReadOnly));
+            remplacer(autre.readAll());
+        }
+        if (cas == "unreadable") QCOMPARE(::chmod(chemin, 0), 0);
+        if (cas.endsWith("folder")) QCOMPARE(::unlink(chemin), 0);
+        if (cas == "read-only folder") QCOMPARE(::chmod(QFile::encodeName(dossier), 0500), 0);
+        if (cas == "unreadable folder") QCOMPARE(::chmod(QFile::encodeName(dossier), 0), 0);
+        if (cas == "full disk") QCOMPARE(::unlink(chemin), 0);
+
+        nouveauLancement(racine.path());
+        // A full disk as a file-size limit, which holds for root too.
+        struct rlimit ancienne {};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &ancienne), 0);
+        struct rlimit petite = ancienne;
+        petite.rlim_cur = cas == "full disk" ? 4096 : ancienne.rlim_cur;
+        const auto ancienSignal = std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &petite), 0);
+        const QImage obtenue = service.image("Image5", QSize(90, 165)).toImage();
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &ancienne), 0);
+        std::signal(SIGXFSZ, ancienSignal);
+        QCOMPARE(::chmod(QFile::encodeName(dossier), 0700), 0);
+        QCOMPARE(obtenue, attendue);
+
+        // Only the picture's own file, or nothing: never a copy left half-written.
+        for (const QString& nom : fichiers(dossier))
+            QVERIFY2(nom.endsWith(".img"), qPrintable(nom));
+        QFile lien(copie);
+        QVERIFY(lien.open(QIODevice::ReadOnly));
+        QCOMPARE(lien.readAll(), contenu); // a link is replaced, never written through
+        if (cas == "full disk") QCOMPARE(fichiers(dossier).size(), 1);
+        nouveauLancement(cache_.path());
+    }
+
+    // A program or Qt of another build starts a new directory and clears the former ones, but
+    // only of the files it writes, and without following links.
+    void uneNouvelleGenerationRetireLesAnciennes() {
+        QTemporaryDir racine, ailleurs;
+        const QString ancienne = racine.path() + "/g0123456789abcdef";
+        QVERIFY(QDir().mkpath(ancienne));
+        const auto creer = [](const QString& chemin) {
+            QFile f(chemin);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("x");
+        };
+        creer(ancienne + "/Image1_90x165_0_1.img");
+        creer(ancienne + "/Image1_90x165_0_1.img.Ab3xYz");
+        creer(ancienne + "/notes.txt");
+        creer(ailleurs.path() + "/garde.img");
+        creer(ailleurs.path() + "/Image2_90x165_0_1.img");
+        QVERIFY(QFile::link(ailleurs.path() + "/garde.img", ancienne + "/Image3_90x165_0_1.img"));
+        QVERIFY(QFile::link(ailleurs.path(), racine.path() + "/gfedcba9876543210"));
+
+        CacheImages cache(racine.path());
+        const QString dossier = cache.dossier();
+        QVERIFY(!dossier.isEmpty());
+        struct stat infos {};
+        QCOMPARE(::stat(QFile::encodeName(dossier), &infos), 0);
+        QCOMPARE(infos.st_mode & 0777, 0700u);
+        QCOMPARE(fichiers(ancienne), QStringList{"notes.txt"});
+        QCOMPARE(fichiers(ailleurs.path()), QStringList({"Image2_90x165_0_1.img", "garde.img"}));
+        QVERIFY(QFileInfo(racine.path() + "/gfedcba9876543210").isSymLink());
+    }
+
+    // Past its bound, the pictures used longest ago make room for the new ones.
+    void leDisqueEstBorne() {
+        QTemporaryDir racine;
+        const qint64 unFichier = 80 + 4 * 90 * 165 + 8;
+        nouveauLancement(racine.path(), 3 * unFichier + 100);
+        ServiceImages& service = ServiceImages::instance();
+        for (int carte = 1; carte <= 5; ++carte)
+            service.image(lunespiral::imageFace(carte), QSize(90, 165));
+        CacheImages cache(racine.path());
+        const QStringList restent = fichiers(cache.dossier());
+        QCOMPARE(restent.size(), 3);
+        for (int carte = 3; carte <= 5; ++carte)
+            QVERIFY(restent.contains(QStringLiteral("Image%1_90x165_0_1.img").arg(carte)));
+        nouveauLancement(cache_.path());
     }
 
     void uneTailleVideNeRendRien() {

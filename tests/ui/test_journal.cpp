@@ -221,9 +221,10 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    // The options and the journal go to folders of the test's own.
-    QTemporaryDir config, donnees;
+    // The options, the journal and the pictures kept on disk go to folders of the test's own.
+    QTemporaryDir config, donnees, cache;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
     qputenv("XDG_DATA_HOME", donnees.path().toLocal8Bit());
     Application app(argc, argv);
     TestJournal t;

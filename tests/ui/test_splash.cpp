@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace lunespiral;
@@ -208,6 +209,9 @@ private slots:
 };
 
 int main(int argc, char** argv) {
+    // The pictures kept on disk go to a folder of the test's own.
+    QTemporaryDir cache;
+    qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
     Application app(argc, argv);
     TestSplash t;
     return QTest::qExec(&t, argc, argv);

@@ -1,6 +1,7 @@
 // Lays every picture of the program on one sheet, at its design size and at 2.4 times that
 // size (a 1920-pixel screen), each labelled with its name.
 
+#include "CacheImages.h"
 #include "ServiceImages.h"
 
 #include <QFont>
@@ -39,6 +40,9 @@ int main(int argc, char* argv[]) {
         argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("planche.png");
 
     lunespiral::ServiceImages& service = lunespiral::ServiceImages::instance();
+    // Run by the build: the sheet shows the artwork as rendered, and nothing goes to the
+    // builder's own cache.
+    service.setCacheDisque(nullptr);
     QList<Case> cases;
     for (const QString& nom : lunespiral::ServiceImages::noms()) {
         QSize design = service.tailleDesign(nom);
