@@ -76,17 +76,8 @@ QString ecrireEntier(const QString& chemin, const QByteArray& octets, int langue
     }
     // Written in one go by the program itself, which so hears why a write fails: QSaveFile
     // does not always hear of a short write (a full disk would leave a cut file).
-    int erreur = 0;
-    for (qsizetype ecrits = 0; ecrits < octets.size();) {
-        const ssize_t n = ::write(fichier.handle(), octets.constData() + ecrits,
-                                  static_cast<std::size_t>(octets.size() - ecrits));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            erreur = n < 0 ? errno : EIO;
-            break;
-        }
-        ecrits += n;
-    }
+    const int erreur =
+        ecrireTout(fichier.handle(), octets.constData(), static_cast<std::size_t>(octets.size()));
     if (erreur != 0) {
         fichier.cancelWriting(); // the temporary copy goes with the QSaveFile
         if (erreur == ENOSPC || erreur == EDQUOT)

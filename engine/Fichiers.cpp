@@ -47,6 +47,18 @@ lireFichierOrdinaire(const std::string& chemin, std::size_t tailleMax, bool* err
     return contenu;
 }
 
+int ecrireTout(int fd, const void* octets, std::size_t taille) {
+    const auto* suite = static_cast<const char*>(octets);
+    while (taille > 0) {
+        const ssize_t n = ::write(fd, suite, taille);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return n < 0 ? errno : EIO;
+        suite += n;
+        taille -= static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
 void retirerCopiesAbandonnees(const std::string& chemin, std::chrono::seconds age) {
     const auto barre = chemin.rfind('/');
     const std::string dossier = barre == std::string::npos ? "." : chemin.substr(0, barre + 1);

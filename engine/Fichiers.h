@@ -27,6 +27,10 @@ std::optional<std::vector<unsigned char>> lireFichierOrdinaire(const std::string
                                                                std::size_t tailleMax,
                                                                bool* erreurDeLecture = nullptr);
 
+// Writes all `taille` bytes to `fd`, going on after a short write or a signal: 0 once they are
+// written, else why not (errno; EIO when the system wrote nothing without saying why).
+int ecrireTout(int fd, const void* octets, std::size_t taille);
+
 // A save that replaces a file whole (Qt's QSaveFile) writes "<name>.XXXXXX" beside it, six
 // letters or digits, and renames it over the file once complete; a process killed before the
 // rename leaves it there for good. Removes those beside `chemin`: regular files of this user,

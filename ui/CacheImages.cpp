@@ -2,6 +2,7 @@
 
 #include "DossiersUtilisateur.h"
 #include "EmpreinteImages.h"
+#include "Fichiers.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -146,15 +147,13 @@ bool lireA(int fd, void* destination, qint64 taille, qint64 position) {
     return true;
 }
 
-bool ecrireTout(int fd, const void* source, qint64 taille) {
-    const auto* octets = static_cast<const char*>(source);
-    while (taille > 0) {
-        const ssize_t n = ::write(fd, octets, static_cast<std::size_t>(taille));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        octets += n, taille -= n;
-    }
-    return true;
+// A listing of the directory open as `dossier`, on a descriptor of its own (closedir closes
+// it); null when it cannot be read.
+DIR* lister(int dossier) {
+    const int copie = ::fcntl(dossier, F_DUPFD_CLOEXEC, 0);
+    DIR* liste = copie >= 0 ? ::fdopendir(copie) : nullptr;
+    if (!liste && copie >= 0) ::close(copie);
+    return liste;
 }
 
 struct Descripteur {
@@ -202,12 +201,8 @@ bool CacheImages::ouvrir() {
     if (nouvelle) retirerAutresGenerations(racineFd.fd, nom);
 
     // What is there already counts against the bound; copies that a killed run left go.
-    const int parcours = ::fcntl(dossierFd_, F_DUPFD_CLOEXEC, 0);
-    DIR* liste = parcours >= 0 ? ::fdopendir(parcours) : nullptr;
-    if (!liste) {
-        if (parcours >= 0) ::close(parcours);
-        return false;
-    }
+    DIR* liste = lister(dossierFd_);
+    if (!liste) return false;
     const qint64 abandon = maintenant() - ageAbandon * 1000000000LL;
     while (const dirent* entree = ::readdir(liste)) {
         const Sorte sorte = sorteDe(entree->d_name);
@@ -232,23 +227,15 @@ bool CacheImages::ouvrir() {
 // Only a directory of a former generation, and in it only the names this cache writes, without
 // following any link: whatever else someone put there stays, and so does the directory.
 void CacheImages::retirerAutresGenerations(int racine, const QByteArray& garder) {
-    const int parcours = ::fcntl(racine, F_DUPFD_CLOEXEC, 0);
-    DIR* liste = parcours >= 0 ? ::fdopendir(parcours) : nullptr;
-    if (!liste) {
-        if (parcours >= 0) ::close(parcours);
-        return;
-    }
+    DIR* liste = lister(racine);
+    if (!liste) return;
     while (const dirent* entree = ::readdir(liste)) {
         if (!estGeneration(entree->d_name) || garder == entree->d_name) continue;
         const Descripteur ancienne{
             ::openat(racine, entree->d_name, O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW)};
         if (ancienne.fd < 0) continue;
-        const int copie = ::fcntl(ancienne.fd, F_DUPFD_CLOEXEC, 0);
-        DIR* contenu = copie >= 0 ? ::fdopendir(copie) : nullptr;
-        if (!contenu) {
-            if (copie >= 0) ::close(copie);
-            continue;
-        }
+        DIR* contenu = lister(ancienne.fd);
+        if (!contenu) continue;
         while (const dirent* f = ::readdir(contenu))
             if (sorteDe(f->d_name) != Sorte::Autre) ::unlinkat(ancienne.fd, f->d_name, 0);
         ::closedir(contenu);
@@ -339,11 +326,12 @@ void CacheImages::ecrire(const Demande& demande, const QImage& image) {
         return;
     }
     const Entete entete = enteteDe(demande, static_cast<quint32>(image.format()));
-    bool ecrit = ecrireTout(fd, &entete, sizeof entete) &&
-                 ecrireTout(fd, image.constBits(), octetsPixels(demande.pixels)) &&
-                 ecrireTout(fd, magieFin, sizeof magieFin);
-    const int erreur = errno;
-    ecrit = ::close(fd) == 0 && ecrit;
+    int erreur = ecrireTout(fd, &entete, sizeof entete);
+    if (erreur == 0)
+        erreur = ecrireTout(fd, image.constBits(),
+                            static_cast<std::size_t>(octetsPixels(demande.pixels)));
+    if (erreur == 0) erreur = ecrireTout(fd, magieFin, sizeof magieFin);
+    const bool ecrit = ::close(fd) == 0 && erreur == 0;
     if (!ecrit || ::renameat(dossierFd_, copie.constData(), dossierFd_, nom.constData()) != 0) {
         ::unlinkat(dossierFd_, copie.constData(), 0);
         if (!ecrit && (erreur == ENOSPC || erreur == EDQUOT || erreur == EFBIG || erreur == EIO))

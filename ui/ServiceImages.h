@@ -8,7 +8,6 @@
 #include <QStringList>
 
 #include <memory>
-#include <optional>
 
 class QSvgRenderer;
 
@@ -71,8 +70,8 @@ public:
 
     // The picture's document, parsed anew; null when it does not exist or cannot be read. A
     // printed page draws from it as vectors. Parsed documents are not kept: with the paths Qt
-    // caches in them while drawing, the program's pictures held 5 MB that served once, since a
-    // picture is drawn once for a screen.
+    // caches in them while drawing, the program's pictures held 6.6 MB at 1920 x 1080 that
+    // served once, since a picture is drawn once for a screen.
     static std::unique_ptr<QSvgRenderer> document(const QString& nom);
 
     // Forgets every rendered pixmap and the bound, for a change of screen.
