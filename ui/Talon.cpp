@@ -18,6 +18,16 @@ int pointsEtiquettes(const Plateau& plateau) {
     return std::max(1, arrondi(plateau.echelleCartes() * 8));
 }
 
+// Qt reports a name or a description set again to the same text as a change: the 22 cards'
+// empty descriptions, set again at each spread chosen, kept Orca busy past the first pick,
+// whose announcement it then dropped.
+void nommer(QWidget* carte, const QString& nom) {
+    if (carte->accessibleName() != nom) carte->setAccessibleName(nom);
+}
+void decrire(QWidget* carte, const QString& description) {
+    if (carte->accessibleDescription() != description) carte->setAccessibleDescription(description);
+}
+
 } // namespace
 
 Talon::Talon(QWidget* fenetre, Plateau& plateau)
@@ -96,12 +106,12 @@ void Talon::presenter(const VueResultat& vue, const Chaines& chaines, bool faceV
         c->setFocusPolicy(Qt::TabFocus);
         c->setCliquable(true);
         c->setMonterAuFocus(true); // the fan's cards overlap
-        c->setAccessibleDescription(QString());
+        decrire(c, QString());
         if (faceVisible) {
             montrerFace(d, chaines);
         } else {
             c->setImage(QStringLiteral("picFond"));
-            c->setAccessibleName(chaines.texte(Cle::carteFaceCachee).arg(d));
+            nommer(c, chaines.texte(Cle::carteFaceCachee).arg(d));
         }
         c->show();
     }
@@ -180,8 +190,8 @@ void Talon::ranger() {
         c->setCursor(Qt::PointingHandCursor);
         c->setToolTip(QString());
         c->setMarque(QString());
-        c->setAccessibleName(QString());
-        c->setAccessibleDescription(QString());
+        nommer(c, QString());
+        decrire(c, QString());
         c->setFocusPolicy(Qt::NoFocus);
         c->setCliquable(false);
     }
