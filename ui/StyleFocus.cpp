@@ -4,13 +4,47 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QImageReader>
 #include <QPainter>
+#include <QPixmap>
 #include <QStyleOption>
+#include <qdrawutil.h>
+
+#include <algorithm>
 
 namespace lunespiral {
 
+StyleFocus::StyleFocus()
+    : fusion_(baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0) {}
+
+const QPixmap& StyleFocus::cadreGroupeFusion() const {
+    if (!cadreLu_) {
+        cadreLu_ = true;
+        QImageReader lecteur(
+            QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"),
+            "png");
+        lecteur.setAutoDetectImageFormat(false);
+        cadreGroupe_ = QPixmap::fromImage(lecteur.read());
+    }
+    return cadreGroupe_;
+}
+
 void StyleFocus::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* p,
                                const QWidget* widget) const {
+    if (element == PE_FrameGroupBox && fusion_ && !cadreGroupeFusion().isNull()) {
+        // As Fusion places it: below the title's line, or three pixels down without a title.
+        const int marge = 3;
+        const auto* groupe = qobject_cast<const QGroupBox*>(widget);
+        const int haut = groupe && !groupe->isCheckable() && groupe->title().isEmpty()
+                             ? marge
+                             : std::max(pixelMetric(PM_ExclusiveIndicatorHeight, option, widget),
+                                        option->fontMetrics.height()) +
+                                   marge;
+        qDrawBorderPixmap(p, option->rect.adjusted(0, haut, 0, 0), QMargins(6, 6, 6, 6),
+                          cadreGroupeFusion());
+        return;
+    }
     if (element != PE_FrameFocusRect) {
         QProxyStyle::drawPrimitive(element, option, p, widget);
         return;

@@ -3,6 +3,7 @@
 // dialogs and message boxes (where the desktop style barely tints the focused one) and on
 // scroll bars (which it leaves unmarked), and wherever else the style marks the focus.
 
+#include <QPixmap>
 #include <QProxyStyle>
 
 namespace lunespiral {
@@ -10,7 +11,7 @@ namespace lunespiral {
 class StyleFocus : public QProxyStyle {
     Q_OBJECT
 public:
-    StyleFocus() = default;
+    StyleFocus();
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* p,
                        const QWidget* widget = nullptr) const override;
@@ -18,6 +19,17 @@ public:
                      const QWidget* widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* p,
                             const QWidget* widget = nullptr) const override;
+
+private:
+    // Fusion draws a group box's frame from a picture of Qt's own, which it loads by file name:
+    // Qt then asks every image plug-in installed whether it reads PNG, loading five libraries
+    // into the program as the splash is first painted. Here the same picture is read as the PNG
+    // it is.
+    const QPixmap& cadreGroupeFusion() const;
+
+    bool fusion_;
+    mutable bool cadreLu_ = false;
+    mutable QPixmap cadreGroupe_;
 };
 
 } // namespace lunespiral
