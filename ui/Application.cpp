@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "Accessibilite.h"
 #include "BoiteMessage.h"
 #include "Erreurs.h"
 #include "Rattachement.h"
@@ -27,7 +28,10 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
 bool Application::notify(QObject* destinataire, QEvent* evenement) {
     if (evenement->type() == QEvent::Show && destinataire->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(destinataire);
-        if (widget->isWindow()) garderTailleFixe(widget);
+        if (widget->isWindow()) {
+            garderTailleFixe(widget);
+            noterFenetreMontree(widget);
+        }
     } else if (evenement->type() == QEvent::WindowActivate && destinataire->isWidgetType()) {
         // A window manager that lets a click activate a window behind a modal one (openbox
         // does) would leave the keyboard where nothing can be typed: it goes back to the modal.

@@ -1,5 +1,6 @@
 // The small pieces every window stands on: the error handler, message boxes, scaling, panels.
 
+#include "Accessibilite.h"
 #include "Application.h"
 #include "BoiteMessage.h"
 #include "Echelle.h"
@@ -7,6 +8,7 @@
 #include "Globales.h"
 #include "Panneau.h"
 
+#include <QAccessible>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -92,6 +94,37 @@ private slots:
         QCOMPARE(panneau.geometry(), QRect(225, 5, 920 - 225, 31 - 5));
         QCOMPARE(panneau.font().pixelSize(), 16);
         QCOMPARE(fenetre.font().pixelSize(), 14);
+    }
+
+    // What goes out to screen readers: nothing from inside a window never shown, a name or a
+    // description only when it differs from the one last reported, everything else once shown.
+    void changementsRapportesAuxLecteurs() {
+        QWidget fenetre;
+        auto* bouton = new QPushButton(QStringLiteral("?"), &fenetre);
+        auto rapporte = [](QObject* objet, QAccessible::Event type) {
+            QAccessibleEvent e(objet, type);
+            return aRapporterAuxLecteurs(&e);
+        };
+        bouton->setAccessibleName(QStringLiteral("Aide"));
+        QVERIFY(!rapporte(bouton, QAccessible::NameChanged));
+        QVERIFY(!rapporte(bouton, QAccessible::ObjectShow));
+        QVERIFY(rapporte(&fenetre, QAccessible::NameChanged)); // the window itself
+
+        fenetre.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+        QVERIFY(!rapporte(bouton, QAccessible::NameChanged)); // given before, found as shown
+        bouton->setAccessibleName(QStringLiteral("Help"));
+        QVERIFY(rapporte(bouton, QAccessible::NameChanged));
+        QVERIFY(!rapporte(bouton, QAccessible::NameChanged));
+        bouton->setAccessibleDescription(QStringLiteral("Opens the help"));
+        QVERIFY(rapporte(bouton, QAccessible::DescriptionChanged));
+        QVERIFY(rapporte(bouton, QAccessible::Focus));
+
+        // Hidden again, the window has been seen: its changes still go out.
+        fenetre.hide();
+        bouton->setAccessibleName(QStringLiteral("Aide"));
+        QVERIFY(rapporte(bouton, QAccessible::NameChanged));
+        QVERIFY(rapporte(bouton, QAccessible::ObjectShow));
     }
 
     void panneauxCliquables() {
