@@ -214,9 +214,10 @@ sleep 3
 
 if [ "$tirage" = aide ] || [ "$tirage" = arcanes ]; then
     if [ "$tirage" = aide ]; then
-        # From the cross's emblem back along the bar to the help button, then line by line.
+        # From the cross's emblem back along the bar to the help button (new draw, lucky
+        # numbers' options, journal, arcana, quit, iconify, about, help), then line by line.
         etape "aide"
-        touches shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab Return
+        touches shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab Return
         sleep 2
         touches Down Down Down Down Down Down
     else
