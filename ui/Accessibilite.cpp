@@ -46,7 +46,8 @@ bool dansFenetreJamaisMontree(const QObject* objet) {
 // Qt reports a name or a description set again to the same value as a change, and the main
 // window sets its captions again once shown (some forty of them): each one a question a
 // screen reader asks back, in the queue before what the user did next. Only a value that
-// differs from the one last reported goes out.
+// differs from the one last reported goes out (a value never reported is news: the one before
+// it is not known here).
 bool dejaDit(QAccessibleEvent* evenement) {
     const bool nom = evenement->type() == QAccessible::NameChanged;
     QObject* objet = evenement->object();

@@ -19,15 +19,14 @@ StyleFocus::StyleFocus()
     : fusion_(baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0) {}
 
 const QPixmap& StyleFocus::cadreGroupeFusion() const {
-    if (!cadreLu_) {
-        cadreLu_ = true;
+    if (!cadreGroupe_) {
         QImageReader lecteur(
             QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"),
             "png");
         lecteur.setAutoDetectImageFormat(false);
         cadreGroupe_ = QPixmap::fromImage(lecteur.read());
     }
-    return cadreGroupe_;
+    return *cadreGroupe_;
 }
 
 void StyleFocus::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* p,

@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QProxyStyle>
 
+#include <optional>
+
 namespace lunespiral {
 
 class StyleFocus : public QProxyStyle {
@@ -28,8 +30,7 @@ private:
     const QPixmap& cadreGroupeFusion() const;
 
     bool fusion_;
-    mutable bool cadreLu_ = false;
-    mutable QPixmap cadreGroupe_;
+    mutable std::optional<QPixmap> cadreGroupe_; // read at the first frame drawn
 };
 
 } // namespace lunespiral

@@ -20,7 +20,9 @@ int pointsEtiquettes(const Plateau& plateau) {
 
 // Qt reports a name or a description set again to the same text as a change: the 22 cards'
 // empty descriptions, set again at each spread chosen, kept Orca busy past the first pick,
-// whose announcement it then dropped.
+// whose announcement it then dropped. Checked here, where the value before is known: the
+// screen readers' handler (Accessibilite) only knows the values it has passed on, and the
+// cards' first empty description has never been.
 void nommer(QWidget* carte, const QString& nom) {
     if (carte->accessibleName() != nom) carte->setAccessibleName(nom);
 }
